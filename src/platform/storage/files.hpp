@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ixla {
+
+// Files are named plainly and lie in the player's save folder. A write replaces the file whole or not at all; one that
+// fails is reported on standard error and returns false.
+
+bool file_exists(std::string_view name);
+std::optional<std::string> file_text_read(std::string_view name);
+bool file_text_write(std::string_view name, std::string_view text);
+
+/// An ini file, read when it is opened and stored by `save`. A missing file is empty; damaged lines are passed over.
+class IniFile {
+ public:
+  explicit IniFile(std::string name);
+
+  std::optional<std::string> read_string(std::string_view section, std::string_view key) const;
+  /// Nothing when the key is missing or holds no number.
+  std::optional<double> read_real(std::string_view section, std::string_view key) const;
+  void write_string(std::string_view section, std::string_view key, std::string_view value);
+  /// Stored with six decimals.
+  void write_real(std::string_view section, std::string_view key, double value);
+  bool save() const;
+
+ private:
+  struct Entry {
+    std::string section;
+    std::string key;
+    std::string value;
+  };
+
+  std::string name_;
+  std::vector<Entry> entries_;
+};
+
+std::string base64_encode(std::string_view bytes);
+/// Nothing when the text is not Base64.
+std::optional<std::string> base64_decode(std::string_view text);
+
+}  // namespace ixla
