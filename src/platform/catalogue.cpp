@@ -20,7 +20,8 @@ std::vector<fs::path> Catalogue::locate(const Names& names, std::initializer_lis
   std::map<std::string, fs::path, std::less<>> present;
   for (const std::string_view subfolder : subfolders) {
     std::error_code unreadable;
-    for (const fs::path file : fs::recursive_directory_iterator(folder / subfolder, unreadable)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder / subfolder, unreadable)) {
+      const fs::path& file = entry.path();
       if (file.extension() != extension) continue;
       const auto [first, isNew] = present.emplace(file.stem().string(), file);
       if (!isNew) throw AssetError(file, "has the same name as " + first->second.string());
