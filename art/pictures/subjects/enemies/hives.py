@@ -1,0 +1,212 @@
+"""The two great nests and their mouths. The nests are dimmed so that what fights in front of them stands out."""
+import numpy as np
+
+from pictures.kit.canvas import dice
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, RUST, VIOLET, mix
+from pictures.subjects.enemies.posing import polar
+from pictures.subjects.enemies.relief import Relief
+
+
+def dimmed(ramp, share):
+    return tuple(mix(colour, NIGHT[1], share) for colour in ramp)
+
+
+BONE = (FLESH[0], RUST[2], mix(RUST[3], FLESH[3], 0.5), FLESH[4], FIRE[4])
+OLD_BONE = dimmed(BONE, 0.42)
+WAX = dimmed(VIOLET, 0.42)
+DEEP_WAX = dimmed(VIOLET, 0.66)
+MEAT = dimmed(FLESH, 0.3)
+DEEP_MEAT = dimmed(FLESH, 0.55)
+EMBER = dimmed(FIRE, 0.2)
+HOLLOW = (INK, INK, INK, CRIMSON[0], CRIMSON[0])
+
+
+def ring(relief, centre, radii, thickness, z, ramp, tone=0.0, ribs=0):
+    for start in range(0, 360, 90):
+        corners = [polar((0, 0), reach, start + turn) for reach, turn in ((1, 0), (1.14, 29), (1.14, 61), (1, 90))]
+        relief.tube(np.add(centre, np.multiply(corners, radii)), thickness, z, ramp, tone, ribs)
+
+
+def clutch(relief, centre, count, radius, z, ramp):
+    """A heap of eggs, lit from within."""
+    roll = dice(f"clutch {centre}")
+    for index in range(count):
+        spot = polar(centre, radius * 1.05 * np.sqrt(index), index * 137.5 + centre[0])
+        size = radius * roll.uniform(0.7, 1.05)
+        relief.ball(spot, size + 1, z - index * 0.6 - 1.5, DEEP_MEAT, -1)
+        relief.ball(spot, (size, size * 1.1), z - index * 0.6, ramp, roll.uniform(-0.9, 0.2), glow=True)
+
+
+def chimney(relief, foot, top, radius, z, ramp):
+    relief.tube([foot, (foot[0], (foot[1] + top[1]) / 2), top], [radius * 1.7, radius, radius * 0.85], z, ramp, ribs=8)
+    relief.ball((top[0], top[1] - radius * 0.4), (radius * 1.15, radius * 0.7), z + radius, ramp, 0.5)
+    relief.ball((top[0], top[1] - radius * 0.5), (radius * 0.7, radius * 0.32), z + radius * 2, EMBER, -1, glow=True)
+
+
+def roots(relief, name, source, spread, floor, count, radius, z, ramps):
+    """Roots that arch out of `source` and creep along the floor on both sides."""
+    roll = dice(name)
+    for index in range(count):
+        reach = (index % 2 * 2 - 1) * spread * (1 - 0.85 * index / count)
+        points = [(source[0] + reach * 0.1, source[1]), (source[0] + reach * 0.5, source[1] + roll.uniform(-20, 20)),
+                  (source[0] + reach * 0.45, floor + 3), (source[0] + reach, floor)]
+        thick = radius * roll.uniform(0.6, 1)
+        relief.tube(points, [thick, thick * 0.7, 1.2], z + index * 0.8, ramps[index % len(ramps)],
+                    ribs=7 * (index % 3 == 0))
+
+
+def comb(relief, name, centre, radii, cell, z):
+    """A patch of brood cells, some of them lived in."""
+    roll = dice(name)
+    for row in range(-9, 10):
+        for column in range(-9, 10):
+            dx, dy = (column + row % 2 / 2) * cell * 2, row * cell * 1.75
+            off_centre = (dx / radii[0]) ** 2 + (dy / radii[1]) ** 2
+            if off_centre < 1:
+                spot = (centre[0] + dx + roll.uniform(-1, 1), centre[1] + dy + roll.uniform(-1, 1))
+                height, bore = z - off_centre * 6, cell * (0.72 - 0.25 * off_centre)
+                relief.ball(spot, cell * 1.25, height, WAX, 0.3)
+                relief.ball(spot, bore, height + cell * 1.2, HOLLOW, glow=True)
+                if roll.rand() < 0.3:
+                    relief.ball((spot[0], spot[1] + 1), bore * 0.7, height + cell * 2, EMBER, -0.6, glow=True)
+
+
+def great_nest():
+    relief = Relief((512, 196))
+    centre = (255.5, 95.5)
+    roll = dice("great nest")
+    for side in -1, 1:
+        for out, top, radius in (214, 128, 6), (190, 92, 8), (163, 66, 7), (124, 34, 9), (84, 16, 8), (34, 9, 7):
+            x = centre[0] + side * out
+            chimney(relief, (x - side * 16, 190), (x + roll.uniform(-6, 6), top + roll.uniform(0, 14)), radius, -70,
+                    DEEP_WAX)
+    for out in np.linspace(-1, 1, 31):
+        top = 26 + 155 * abs(out) ** 1.25 + roll.uniform(-6, 6)
+        x = centre[0] + out * 222
+        relief.tube([(x, 200), (x + out * 20, top + 30), (x - out * 14, top + 14)], [15, 13, 10],
+                    roll.uniform(-34, -24), DEEP_MEAT, 0.3, ribs=13)
+    for side in -1, 1:
+        comb(relief, f"comb {side}", (centre[0] + side * 104, 122 + side * 6), (62, 40), 7, -10)
+        for out, top, radius in (196, 128, 4), (158, 76, 5.5), (116, 34, 7), (70, 6, 8):
+            x = centre[0] + side * out
+            relief.tube([(x, 196), (x + side * radius * 5, top + 40), (x + side * radius * 2, top + 8),
+                         (x - side * radius * 5.5, top)], [radius * 1.2, radius, radius * 0.7, 0.8], 6, OLD_BONE, ribs=17)
+    roots(relief, "great roots", (centre[0], 132), 252, 194, 18, 10, 10, (WAX, MEAT, WAX))
+    for angle in range(0, 360, 15):
+        reach = roll.uniform(56, 72)
+        relief.tube([polar(centre, 30, angle), polar(centre, 48, angle), polar(centre, reach, angle + 12)],
+                    [6.5, 6, 1.5], [34, 28, 14], MEAT, 0.2)
+    ring(relief, centre, (36, 36), 6, 40, WAX, 0.6, ribs=9.4)
+    relief.ball(centre, 32, 14, HOLLOW, glow=True)
+    for spot, count, radius, ramp in (((160, 178), 11, 6, EMBER), ((366, 180), 9, 6.5, EMBER), ((66, 186), 6, 4.5, EMBER),
+                                      ((446, 187), 5, 4, EMBER), ((296, 184), 5, 4.5, EMBER),
+                                      ((186, 62), 5, 3.5, dimmed(CYAN, 0.25)), ((330, 72), 6, 3.5, dimmed(CYAN, 0.25))):
+        clutch(relief, spot, count, radius, 40, ramp)
+    return relief.picture()
+
+
+def burst_nest():
+    """The great nest from behind, where the way out was torn through it."""
+    relief = Relief((240, 224))
+    centre = (119.5, 111.5)
+    roll = dice("burst nest")
+    for angle in range(0, 360, 9):
+        reach = roll.uniform(84, 110)
+        relief.tube([polar(centre, 44, angle), polar(centre, 74, angle + roll.uniform(-14, 14)),
+                     polar(centre, reach * 0.85, angle - 10), polar(centre, reach, angle + 8)],
+                    [9, 7, 3, 0.8], [roll.uniform(0, 8), -14], (DEEP_WAX, DEEP_MEAT, WAX)[angle // 9 % 3],
+                    ribs=8 * (angle % 2))
+    comb(relief, "burst comb", (70, 150), (26, 20), 5, 8)
+    comb(relief, "burst comb above", (166, 68), (24, 18), 5, 8)
+    relief.ball(centre, 44, -20, HOLLOW, glow=True)
+    for radius, ramp, z in (22, dimmed(FLESH, 0.85), 26), (32, DEEP_MEAT, 27):
+        ring(relief, centre, (radius, radius * 1.1), 4, z, ramp, -0.5, ribs=7)
+    for angle in range(0, 360, 30):
+        turn = angle + roll.uniform(-7, 7)
+        relief.tube([polar(centre, 41, turn), polar(centre, 54, turn + 4), polar(centre, roll.uniform(58, 70), turn - 9)],
+                    [9, 6, 1], [32, 36], MEAT, 0.3)
+        relief.tube([polar(centre, 43, turn + 15), polar(centre, roll.uniform(26, 36), turn + 20)], [3.2, 1], 42, OLD_BONE)
+    for x, drop in (98, 30), (110, 14), (131, 22), (143, 38), (104, 100), (134, 112):
+        top = 78 if drop < 60 else 150
+        relief.tube([(x, top), (x, 78 + drop)], [2, 0.8, 0.8, 1.8], 46, dimmed(CRIMSON, 0.2))
+    clutch(relief, (176, 158), 6, 4.5, 22, dimmed(FIRE, 0.5))
+    clutch(relief, (62, 72), 4, 4, 22, dimmed(FIRE, 0.5))
+    return relief.picture()
+
+
+def core(gape, bulge=0.0):
+    """Six plates that fold back from a toothed throat; `bulge` is how far a birth has come up it."""
+    relief = Relief((64, 64))
+    centre = (31.5, 31.5)
+    relief.ball(centre, 24, -24, FIRE, 0.6 * bulge - 0.3, glow=True)
+    bore = 3 + 15 * gape
+    ring(relief, centre, (bore + 1.5, bore + 1.5), 3, 1, CRIMSON, 0.3, ribs=4)
+    if bulge:
+        relief.ball(centre, 3 + 11 * bulge, -2, VIOLET, 0.3)
+        for side in -1, 1:
+            relief.ball((31.5 + side * 5 * bulge, 31), (0.8 + 2 * bulge, 0.7 + bulge), 14, FIRE, 1, glow=True)
+    for angle in range(0, 360, 30) if gape > 0.3 else ():
+        relief.tube([polar(centre, bore, angle), polar(centre, bore - 7 + 3 * bulge, angle + 8)], [2, 0.6], 8, BONE, 0.6)
+    ring(relief, centre, (26, 26), 4, 2, FLESH, ribs=7)
+    for angle in range(30, 390, 60):
+        for radius, back, z in (6.4 - 1.6 * gape, 0, 10), (5, 22, 6), (5, -22, 6):
+            tip = polar(centre, bore + 3 + abs(back) / 4, angle + back * 0.6 + 12 * gape)
+            relief.tube([polar(centre, 22 + 3 * gape, angle + back), tip], [radius, radius * 0.8, 1.6], z, VIOLET,
+                        0.5 - abs(back) / 40)
+        relief.ball(polar(centre, 22 + 3 * gape, angle), 2.2, 16, FIRE, gape - 0.3, glow=True)
+    return relief.picture()
+
+
+def lesser_nest():
+    relief = Relief((150, 80))
+    centre = (74.5, 39.5)
+    roll = dice("lesser nest")
+    for x, top, radius in (26, 48, 3.5), (42, 22, 4.5), (60, 6, 4), (97, 12, 5), (118, 38, 4):
+        chimney(relief, ((x * 3 + centre[0]) / 4, 78), (x, top), radius, -22, DEEP_MEAT)
+    for index in range(46):
+        dx, dy = polar((0, 0), np.sqrt(index / 46), index * 137.5)
+        y = 50 + dy * 28
+        relief.ball((centre[0] + dx * (30 + (y - 22) * 0.45), y), roll.uniform(6, 9), -4 - index / 4, MEAT, -0.2)
+    roots(relief, "lesser roots", (centre[0], 56), 73, 78, 9, 5, 5, (dimmed(RUST, 0.2), MEAT))
+    ring(relief, centre, (16, 15), 3, 18, MEAT, 0.4, ribs=5)
+    for spot, count in ((42, 56), 5), ((108, 60), 6), ((96, 28), 3):
+        clutch(relief, spot, count, 3.2, 16, EMBER)
+    return relief.picture()
+
+
+def maw(gape, bulge=0.0):
+    size = (32, 32)
+    relief = Relief(size)
+    relief.ball((15.5, 15.5), 14.5, -14, FLESH, 0.2)
+    relief.ball((15.5, 15.5), (11, 1.2 + 8 * gape), 1, CRIMSON, -2.2, glow=True)
+    if gape > 0.3:
+        relief.ball((15.5, 16.5), 2.5 + 5 * bulge, 9, FLESH if bulge else FIRE, 0.3, glow=not bulge)
+    for side in -1, 1:
+        for x in range(10 + side, 24, 4):
+            root = 15.5 + side * (2 + 7.5 * gape * (1 - ((x - 15.5) / 13) ** 2))
+            relief.tube([(x, root), (x, root - side * 3.6)], [1.5, 0.6], 17, BONE, 1.2)
+        lip = 15.5 + side * (7.5 + 14 * gape)
+        relief.tube([(3.5, 15.5), (15.5, lip), (27.5, 15.5)], [1.6, 2.8, 1.6], 18, FLESH, 0.7)
+    for x, y in (9, 7), (15.5, 4.5), (22, 7):
+        relief.ball((x, y - 2.5 * gape), 1.9, 22, FIRE, 0.6, glow=True)
+    return relief.picture()
+
+
+def draw():
+    yield "spr_enemy_largeHiveBG", [great_nest()]
+    yield "spr_enemy_largeHiveBG_back", [burst_nest()]
+    opening = [core(gape) for gape in (0.1, 0.35, 0.65, 0.9)]
+    yield "spr_enemy_largeHiveCenter_cl", [core(0)]
+    yield "spr_enemy_largeHiveCenter_openUp", opening
+    yield "spr_enemy_largeHiveCenter_open", [core(1)]
+    yield "spr_enemy_largeHiveCenter_spit", [core(*pose) for pose in
+                                             ((0.9, 0.15), (0.7, 0.3), (0.6, 0.5), (0.9, 0.8), (1.1, 1))]
+    yield "spr_enemy_largeHiveCenter_clDown", opening[::-1]
+
+    yield "spr_enemy_mediumBlobHive_BG", [lesser_nest()]
+    opening = [maw(gape) for gape in (0.2, 0.5, 0.85)]
+    yield "spr_enemy_mediumBlobHive_c_cl", [maw(0)]
+    yield "spr_enemy_mediumBlobHive_c_opu", opening
+    yield "spr_enemy_mediumBlobHive_c_open", [maw(1)]
+    yield "spr_enemy_mediumBlobHive_c_spit", [maw(0.7, 0.2), maw(0.5, 0.4), maw(1.1, 0.9)]
+    yield "spr_enemy_mediumBlobHive_c_cld", opening[::-1]

@@ -1,0 +1,125 @@
+"""What the machines throw: hover mines, the mechs' lobbed mine and wave, and the jet level's mine with its light."""
+import numpy as np
+
+from pictures.kit.canvas import blank, coordinates, ellipse, grid, line, outlined, paste
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL
+from pictures.subjects.enemies.posing import assembled, polar, wave
+
+SIZE = (16, 16)
+
+DOZING = grid("""
+    ......98......
+    ......87......
+    ..9..8998..8..
+    ...89998877...
+    ...99888776...
+    ..8855555566..
+    988#aaaaaa#677
+    876#aaaaaa#565
+    ..7766666655..
+    ...nmnlmlml...
+    ...7766655....
+    ..7..6655..6..
+""")
+HUNTING = grid("""
+    ......98......
+    .J...8998...I.
+    ..I89988877I..
+    ..9988877766..
+    ...5#bccb#5...
+    ....bddddb....
+    JI86cdeedc67HI
+    IH65cde*dc56GH
+    ....bddddb....
+    ...5#bccb#5...
+    ..onmnlmlml6..
+    ..I77666555H..
+    .I...6655...H.
+    ......xw......
+""")
+THRUST = [grid(rows) for rows in ("yx\nw.", "xy\n.w", "yy\nxx")]
+GRENADE = grid("""
+    ..noon..
+    .noonnm.
+    nonnnmml
+    56666555
+    56666555
+    nnnmmmll
+    .mmmlll.
+    ..llll..
+""")
+DART = grid("""
+    9.88.8
+    .9887.
+    88aa76
+    87aa66
+    .7665.
+    8.65.7
+""")
+
+
+def dozing(frame):
+    """The eye sweeps its slit from side to side."""
+    shell = DOZING.copy()
+    x = round(6 + 2 * wave(frame, 13))
+    shell[6:8, max(x - 1, 4):min(x + 3, 10)] = CRIMSON[2]
+    paste(shell, grid("ed\ndd"), (x, 6))
+    bob = int(wave(frame, 13, 0.25) > 0)
+    return paste(assembled(SIZE, (shell, (1, 1 + bob))), THRUST[frame % 3], (7, 13 + bob))
+
+
+def lobbed(frame):
+    shell = GRENADE.copy()
+    paste(shell, grid("ed\ndc"), (frame * 2, 3))
+    return assembled(SIZE, (grid("98\n76"), (7, 2)), (grid("76\n65"), (7, 12)), (shell, (4, 4)))
+
+
+def armed(frame):
+    picture = blank(SIZE)
+    for spike in range(4):
+        angle = spike * 90 + frame * 18
+        picture[line(SIZE, [(7.5, 7.5), polar((7.5, 7.5), 6, angle)])] = FIRE[3]
+    picture[ellipse(SIZE, (7.5, 7.5), 3.6)] = CRIMSON[3]
+    picture[ellipse(SIZE, (7.5, 7.5), 1.6 + frame % 2)] = FIRE[4]
+    return assembled(SIZE, (picture, (0, 0)), (GRENADE[:3], (4, 2)), (GRENADE[5:], (4, 11)))
+
+
+def wave_shot(frame):
+    size = (32, 32)
+    picture = blank(size)
+
+    def crescent(x, height, thickness):
+        return ellipse(size, (x - 9, 15.5), 9, height) & ~ellipse(size, (x - 9 - thickness, 15.5), 9, height + 0.5)
+
+    for age in (frame + 4) / 8, frame / 8:
+        picture[crescent(18 - 13 * age, 10 - 6 * age, 2.6 - 1.6 * age)] = CYAN[2 if age > 0.4 else 3]
+    swell = frame % 2
+    for inset, colour in enumerate((*CYAN[2:], STEEL[4])):
+        picture[crescent(25.5 - inset * 0.6, 12.5 + swell - inset * 1.6, 7 - inset * 1.5)] = colour
+    return picture
+
+
+def dart(frame):
+    shell = DART.copy()
+    shell[2:4, 2:4] = CRIMSON[round(3 + 1.2 * wave(frame, 13))]
+    for y, x in ((0, 0), (0, 5), (5, 5), (5, 0))[frame * 4 // 13:][:1]:
+        shell[y, x] = FIRE[3]
+    return outlined(paste(blank((8, 8)), shell, (1, 1)))
+
+
+def glow(frame):
+    xs, ys = coordinates((64, 64))
+    falloff = (1 - np.hypot(xs - 31.5, ys - 31.5) / (29 + 2.5 * wave(frame, 4, 0.1))).clip(0)
+    picture = blank((64, 64), FIRE[2])
+    picture[..., 3] = falloff ** 1.6 * (190 + 30 * wave(frame, 4, 0.1))
+    return picture
+
+
+def draw():
+    yield "spr_enemy_hoverMine_closed", [dozing(frame) for frame in range(13)]
+    yield "spr_enemy_hoverMine_open", [assembled(SIZE, (HUNTING, (1, 1)))]
+    yield "spr_enemy_mMech_prox_closed", [lobbed(frame) for frame in range(4)]
+    yield "spr_enemy_mMech_prox_open", [armed(frame) for frame in range(5)]
+    yield "spr_enemy_mMech_wavFly", [wave_shot(frame) for frame in range(4)]
+    yield "spr_jl_enemy_hoverMine", [dart(frame) for frame in range(13)]
+    yield "spr_jl_enemy_hoverMineGlow", [glow(frame) for frame in range(4)]

@@ -1,0 +1,110 @@
+"""The wall-mounted defences: the drone dispenser and its drones, the turret on the same housing, and the laser."""
+from pictures.kit.canvas import ellipse, grid, paste, polygon
+from pictures.kit.palette import CRIMSON, CYAN, FIRE
+from pictures.subjects.enemies.plating import IRON, OCHRE, Hull, box
+from pictures.subjects.enemies.posing import assembled
+from pictures.subjects.enemies.relief import curve
+
+SIZE = (32, 32)
+CENTRE = (15.5, 15.5)
+
+DRONE = grid("""
+    ....76....
+    ...noon...
+    n.nonnnm.m
+    monn55#dml
+    l.nm5#de.l
+    ..mmm55c..
+    ...lmll...
+    ...8..7...
+    ....IH....
+""")
+ROTOR = [grid(row) for row in ("899987788887", "...9987888..", ".....99.....", "..8887899...")]
+EMITTER = grid("""
+    87.............
+    9766...........
+    87non988.......
+    76oNnn7789998..
+    76n#N#m5567788.
+    76#N#nm9bb.....
+    76nnmmm8cded...
+    65nmmml7cded...
+    65m#N#l6bb.....
+    65#N#ml5556677.
+    65mNll6677766..
+    65lll655.......
+    7555...........
+    65.............
+""")
+
+
+def housing(signal):
+    hull = Hull(SIZE)
+    for x, y in (1, 1), (23, 1), (1, 23), (23, 23):
+        hull.plate(box(x, y, x + 7, y + 7, 1), IRON)
+        hull.rivets([(x + 2 + 3 * (x > 1), y + 2 + 2 * (y > 1))])
+    hull.plate(box(2, 2, 29, 29, 7), OCHRE, 4)
+    for y in 3, 27:
+        hull.chevrons(box(11, y, 20, y + 1))
+    for x in 3, 27:
+        hull.slit(box(x, 13, x + 1, 18), *signal)
+    hull.recess(ellipse(SIZE, CENTRE, 9.6))
+    return hull
+
+
+def shutters(hull, gap):
+    hatch = ellipse(SIZE, CENTRE, 8.8)
+    hull.plate(hatch & polygon(SIZE, [(0, 0), (31, 0), (31, 17 - gap), (18, 17 - gap), (13, 12 - gap), (0, 12 - gap)]),
+               IRON, 4)
+    hull.plate(hatch & polygon(SIZE, [(0, 31), (31, 31), (31, 19 + gap), (17, 19 + gap), (12, 14 + gap), (0, 14 + gap)]),
+               IRON, 3)
+
+
+def shut(signal):
+    hull = housing(signal)
+    shutters(hull, 0)
+    hull.lamp(CENTRE, 2.8, *signal)
+    return hull.picture
+
+
+def opened():
+    hull = housing((FIRE, 4))
+    hull.lamp(CENTRE, 8.4, FIRE, 3)
+    for x in 11, 20:
+        hull.pipe((x, 9), (x, 22), 0.6, IRON, 1)
+    shutters(hull, 6)
+    return hull.picture
+
+
+def wreck():
+    hull = housing((CRIMSON, 1))
+    hull.plate([(8, 18), (13, 17), (16, 21), (20, 20), (18, 24), (11, 23)], IRON)
+    hull.tear([(19, 0), (31, 0), (31, 16), (27, 11), (24, 13), (23, 7), (20, 8)])
+    hull.scorch((19, 13), 15)
+    for points in [(12, 9), (19, 12), (20, 29)], [(10, 13), (16, 18), (25, 8)]:
+        hull.cable(curve(points, 8), 0.7, IRON)
+        paste(hull.picture, grid("N\nL"), points[-1])
+    return hull.picture
+
+
+def gun():
+    """Drawn pointing down."""
+    hull = Hull(SIZE)
+    hull.pipe((15.5, 18), (15.5, 28), 3, IRON)
+    hull.pipe((15.5, 27), (15.5, 30), 4, IRON, 4)
+    hull.picture[30, 14:18] = CRIMSON[3]
+    for x in 9.5, 21.5:
+        hull.pipe((x, 12), (x, 21), 1.6, IRON)
+    hull.plate([(13, 8), (18, 8), (21, 12), (21, 19), (19, 23), (12, 23), (10, 19), (10, 12)], IRON, 5)
+    hull.lamp(CENTRE, 3.4, CRIMSON)
+    return hull.picture
+
+
+def draw():
+    yield "spr_enemy_Disp_closed", [shut((CRIMSON, 4))]
+    yield "spr_enemy_Disp_rdy", [shut((CYAN, 4))]
+    yield "spr_enemy_Disp_opened", [opened()]
+    yield "spr_enemy_Disp_broke", [wreck()]
+    yield "spr_enemy_Disp_turret", [gun()]
+    yield "spr_enemy_Disp_Drone_fly", [assembled((16, 16), (DRONE, (3, 4)), (rotor, (2, 3))) for rotor in ROTOR]
+    yield "spr_enemy_Lazer", [assembled((16, 16), (EMITTER, (0, 1)))]
