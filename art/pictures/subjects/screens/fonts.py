@@ -40,12 +40,12 @@ def sheet(size, face, finish):
 
 def draw():
     yield "spr_ui_fnt_pp2s_6px_gray", cells((13, 11), BOLD, write)
-    yield "spr_ui_fnt_pp2s_12px_gray", cells((26, 22), MENU, embossed)
+    yield "spr_ui_fnt_pp2s_12px_gray", cells((26, 22), MENU, shadowed)
     yield "spr_ui_fnt_pp2s_16px", cells((32, 26), HEADING, embossed)
     yield "spr_ui_fnt_pp2s_21px", cells((41, 34), TITLE, embossed)
     yield "fonts/fnt_cb", sheet((5, 6), SMALL, write)
     yield "fonts/fnt_tiny", sheet((8, 9), BOLD, write)
     yield "fonts/fnt_pp2s", sheet((8, 10), BODY, write)
     yield "fonts/fn_message_end", sheet((8, 10), BODY, shadowed)
-    yield "fonts/fn_message_main", sheet((18, 20), MENU, shadowed)
+    yield "fonts/fn_message_main", sheet((18, 19), MENU, shadowed)
     yield "fonts/fn_message_title", sheet((20, 26), HEADING, embossed)
