@@ -25,7 +25,7 @@ DUSK = mix(VIOLET[1], FLESH[1], 0.6)
 def sky():
     ys = coordinates(SIZE)[1]
     glow = (0.08 + 0.3 * ys / 270 + 0.62 * falloff(SIZE, (150, 250), 300, 135)
-            + 0.56 * falloff(SIZE, MOON_CENTRE, 125) + 0.07 * smooth_noise(SIZE, (90, 7), "haze"))
+            + 0.4 * falloff(SIZE, MOON_CENTRE, 125) + 0.07 * smooth_noise(SIZE, (90, 7), "haze"))
     picture = reduced(glow, finer(INK, NIGHT[1], VIOLET[0], DUSK, FLESH[2], steps=3), dither=0.55)
     add_stars(picture, 150, (NIGHT[3], NIGHT[4], VIOLET[4]), "menu stars")
     for centre, length, edge in (((14, 114), 52, DUSK), ((172, 112), 44, DUSK), ((8, 40), 44, FLESH[1]),

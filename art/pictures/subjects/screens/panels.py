@@ -66,9 +66,9 @@ def leaderboard():
 def terminal():
     """A display for the question above, a plate for the answers below, vents and lamps at the sides."""
     picture = glass((128, 64), 0.96)
-    picture[5:27, 20:108] = CYAN[0]
-    picture[5:27:2, 20:108] = mix(CYAN[0], INK, 0.35)
-    picture[26, 20:108] = CYAN[1]
+    picture[5:27, 18:111] = CYAN[0]
+    picture[5:27:2, 18:111] = mix(CYAN[0], INK, 0.35)
+    picture[26, 18:111] = CYAN[1]
     for left in (7, 111):
         picture[45:56:2, left:left + 10] = NIGHT[3]
         picture[46:57:2, left:left + 10] = INK

@@ -1,7 +1,7 @@
 """The row of four stages on the main menu: its track, the stages reached, their ratings and the chosen one."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, outlined, paste
+from pictures.kit.canvas import blank, coordinates, grid, outlined
 from pictures.kit.lettering import BOLD, write
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, STEEL, WHITE
 

@@ -1,7 +1,7 @@
 """A picture of each stage, painted wide; the stage menu shows its middle."""
 import numpy as np
 
-from pictures.kit.canvas import (blank, coordinates, dice, ellipse, grid, limb, line, outlined, paste, polygon,
+from pictures.kit.canvas import (coordinates, dice, ellipse, grid, limb, line, outlined, paste, polygon,
                                  reduced, shifted, smooth_noise)
 from pictures.kit.lettering import BOLD, SMALL, write
 from pictures.kit.palette import ACID, CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, STEEL, VIOLET
