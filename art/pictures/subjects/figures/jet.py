@@ -51,7 +51,8 @@ def wing(corners, shades):
 def airframe(bank):
     far, near, shades, _ = BANKS[bank]
     picture = paste_inked(blank(FRAME), wing(far, shades))
-    paste_inked(picture, GUN, (33, 16) if bank == "0" else (36, 14))
+    paste_inked(picture, plate(polygon(FRAME, ((34, 17), (38, 17), (37, 22), (31, 22))), *STEEL[1:4]))
+    paste_inked(picture, GUN, (33, 16))
     paste_inked(picture, wing(FIN, STEEL[2:]))
     paste_inked(picture, FUSELAGE, (16, 19))
     paste_inked(picture, GUN, (42, 28))

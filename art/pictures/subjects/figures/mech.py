@@ -1,10 +1,10 @@
 """The walking mech: a glazed cockpit on a pair of bird's legs, with a cannon at its side."""
 import numpy as np
 
-from pictures.kit.canvas import blank, grid, limb, mirrored, paste, paste_turned, swapped
+from pictures.kit.canvas import blank, coordinates, grid, limb, mirrored, paste, paste_turned, swapped
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, NIGHT, STEEL
 
-from .rig import both_facings, heading, joint, paste_inked, plate, towards
+from .rig import both_facings, heading, joint, paste_inked, plate
 
 FRAME = (64, 64)
 HIP = (29, 37)
@@ -41,14 +41,14 @@ GLOWS = (*CYAN, *FIRE[1:])
 UNLIT = (NIGHT[1], NIGHT[1], NIGHT[2], NIGHT[3], NIGHT[4], STEEL[0], STEEL[0], STEEL[1], STEEL[2])
 
 CANNON = grid("""
-    ..99999...................
-    .9988888899999998.........
-    998ddd888888888887.....887
-    98dcccb7766666667788888776
-    88dcccb77wxyyxw67666666655
-    788bbb777666666666.....665
-    .77777766666666665........
-    ..66666...56565...........
+    ..999999.....................
+    .9988888677777777776.........
+    99dddddc6788888887776....8887
+    98ccccbb65555555566678888677M
+    888888776wxyyyxw566556666566L
+    78877777655555555565.....5555
+    .777776666666666655..........
+    ..66666...56565..............
 """)
 FOOT = grid("""
     .....7887.......
@@ -98,10 +98,14 @@ def leg(hip, foot):
     paste_inked(picture, plate(limb(FRAME, hock, ankle, 3, 2), *STEEL[2:]))
     paste_inked(picture, paste_turned(blank(FRAME), FOOT, (6, 2), ankle, tilt))
     paste(picture, BEARING, hock - 2)
-    thigh = limb(FRAME, hip, knee, 5.2, 3.4)
+    thigh = limb(FRAME, hip, knee, 5.2, 3)
     armour = plate(thigh, *STEEL[2:])
-    band = thigh & limb(FRAME, knee, towards(hip, knee, 1.2), 3.8)
-    armour[band] = plate(thigh, *CRIMSON[1:4])[band]
+    xs, ys = coordinates(FRAME)
+    downwards = (knee - hip) / np.hypot(*(knee - hip))
+    past_knee = (xs - knee[0]) * downwards[0] + (ys - knee[1]) * downwards[1]
+    band = thigh & (abs(past_knee + 1) < 1.2)
+    armour[band] = plate(thigh, CRIMSON[1], CRIMSON[2], CRIMSON[3])[band]
+    armour[thigh & (abs(past_knee - 0.7) < 0.5)] = STEEL[1]
     paste_inked(picture, armour)
     return paste(picture, BEARING, np.subtract(hip, 2))
 
@@ -142,7 +146,7 @@ def aims(recoil=0, flash=None):
     def aiming_right(degrees):
         picture = upper(aim=degrees, recoil=recoil)
         if flash is not None:
-            paste_turned(picture, flash, (0, 2), ((27, 29) + heading(degrees) * (23 - recoil)).round(), degrees)
+            paste_turned(picture, flash, (0, 2), ((27, 29) + heading(degrees) * (26 - recoil)).round(), degrees)
         return picture
 
     return [mirrored(aiming_right(180 - aim)) if 90 < aim < 270 else aiming_right(aim) for aim in AIMS]

@@ -11,12 +11,43 @@ from .runner_body import FRAME, TORSO, add_head, add_near_arm, arm, in_shadow, l
 from .runner_poses import AIRBORNE, IDLE, RUN, WALL
 
 HIP = (15, 20)
-GUN = grid("""
-    ..88888887..8
-    77766xyx67887
-    66666666666.6
-""")
-GUN_PIVOT = (2, 1)
+# The gun at 0, 22.5, 45 and 67.5 degrees, each with the pixel it turns about. Quarter turns give the other aims.
+GUNS = (grid("""
+    ..78888887...
+    7776xyyx66889
+    .666666666677
+"""), (2, 1)), (grid("""
+    ..........89
+    ........8887
+    ......88x66.
+    ....88yy66..
+    ..776x666...
+    7776666.....
+    .666........
+"""), (2, 5)), (grid("""
+    ........9.
+    .......887
+    .....8867.
+    ....8x66..
+    ...8y66...
+    ..8x66....
+    .7766.....
+    7766......
+    76........
+"""), (1, 7)), (grid("""
+    .....98
+    .....87
+    ....886
+    ....866
+    ...8x6.
+    ...8y6.
+    ..8y66.
+    ..8x6..
+    .7766..
+    .776...
+    776....
+    76.....
+"""), (1, 9))
 FLASHES = grid("""
     .N...
     .ON..
@@ -39,13 +70,14 @@ def lower(pose):
 
 def aiming_right(degrees, recoil, flash):
     forward, up = heading(degrees), heading(degrees + 90)
-    stock = np.array([16 + 3 * abs(forward[1]) ** 2, 14.4]) - forward * recoil
+    stock = np.array([16 + 3.4 * abs(forward[1]), 14.4]) - forward * recoil
     head = "up" if forward[1] < -0.5 else "down" if forward[1] > 0.5 else "level"
-    pose = replace(IDLE[0], hands=(stock + forward * 2 - up * 2, stock + forward * 6 - up * 1.5), head=head,
+    pose = replace(IDLE[0], hands=(stock + forward * 3 - up * 2.2, stock + forward * 4 - up), head=head,
                    lean=-1 if recoil > 1 or forward[1] < -0.8 else 0, scarf=(205 - 10 * recoil, 10, 26, 0.4 + recoil / 5))
     picture = paste(in_shadow(arm(FRAME, pose.neck + (1, 2.5), pose.hands[1])), trunk(pose))
     add_head(picture, pose)
-    gun = paste_turned(blank(FRAME), GUN, GUN_PIVOT, stock.round(), degrees)
+    quarters, slant = divmod(round(degrees / 22.5), len(GUNS))
+    gun = paste_turned(blank(FRAME), *GUNS[slant], stock.round(), 90 * quarters)
     picture[grown(solid(gun)) & solid(picture)] = NIGHT[1]
     paste(picture, gun)
     add_near_arm(picture, pose)

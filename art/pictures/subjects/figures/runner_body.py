@@ -104,7 +104,7 @@ def leg(size, hip, foot):
 
 
 def arm(size, shoulder, hand):
-    elbow = joint(shoulder, hand, 3.6, 3.6, -1)
+    elbow = joint(shoulder, hand, 3.5, 3.5, -1)
     picture = plate(limb(size, shoulder, elbow, 1.05), *SUIT)
     paste(picture, plate(limb(size, towards(elbow, hand, 0.3), hand, 1.05), *ARMOUR))
     return paste(picture, FIST, np.subtract(hand, 0.6))
@@ -138,7 +138,7 @@ def add_near_arm(picture, pose):
 
 def body(pose, size=FRAME):
     picture = scarf(size, pose.neck + (-2, 0.4), pose.scarf)
-    paste(picture, in_shadow(arm(size, pose.neck + (1, 2.5), pose.hands[1])))
+    paste(picture, in_shadow(arm(size, pose.neck + (1.5, 2.5), pose.hands[1])))
     paste(picture, legs(pose, size))
     add_trunk(picture, pose)
     add_head(picture, pose)
