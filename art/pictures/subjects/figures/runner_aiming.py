@@ -63,8 +63,8 @@ FLASHES = grid("""
 """)
 
 
-def lower(pose):
-    picture = legs(replace(pose, hip=HIP))
+def lower(pose, flex=0):
+    picture = legs(replace(pose, hip=(HIP[0], HIP[1] + flex)))
     return outlined(paste(picture, TORSO[-1:], (HIP[0] - 3, HIP[1] - 1)))
 
 
@@ -72,8 +72,9 @@ def aiming_right(degrees, recoil, flash):
     forward, up = heading(degrees), heading(degrees + 90)
     stock = np.array([16 + 3.4 * abs(forward[1]), 14.4]) - forward * recoil
     head = "up" if forward[1] < -0.5 else "down" if forward[1] > 0.5 else "level"
-    pose = replace(IDLE[0], hands=(stock + forward * 3 - up * 2.2, stock + forward * 4 - up), head=head,
-                   lean=-1 if recoil > 1 or forward[1] < -0.8 else 0, scarf=(205 - 10 * recoil, 10, 26, 0.4 + recoil / 5))
+    hands = stock + forward * 3 - up * 2, stock + forward * 4 - up
+    lean = -1 if recoil > 1 or forward[1] < -0.8 else 0
+    pose = replace(IDLE[0], hands=hands, head=head, lean=lean, scarf=(205 - 10 * recoil, 10, 26, 0.4 + recoil / 5))
     picture = paste(in_shadow(arm(FRAME, pose.neck + (1, 2.5), pose.hands[1])), trunk(pose))
     add_head(picture, pose)
     quarters, slant = divmod(round(degrees / 22.5), len(GUNS))
@@ -98,7 +99,8 @@ def aims(recoil=0, flash=None):
 def draw():
     yield "spr_ixla_upper_idle", aims()
     yield "spr_ixla_upper_shooting", aims(2, FLASHES[0]) + aims(1, FLASHES[1])
-    moves = {"idle": [IDLE[0]] * 2, "runF": RUN} | {name: [pose] for name, pose in AIRBORNE.items()}
+    yield from both_facings("spr_ixla_lower_{}_idle", [lower(IDLE[0]), lower(IDLE[0], flex=0.2)])
+    moves = {"runF": RUN} | {name: [pose] for name, pose in AIRBORNE.items()}
     for name, poses in moves.items():
         yield from both_facings("spr_ixla_lower_{}_" + name, [lower(pose) for pose in poses])
     yield "spr_ixla_lower_L_wall", [lower(WALL[0])]

@@ -4,7 +4,7 @@ from .runner_body import Pose
 STANCE = (12, 29, "flat"), (18, 29, "flat")
 BREATH = 0, 0, 0, 0, 1, 1, 1, 1, 1, 0
 IDLE = [Pose(STANCE, ((11, 21 + BREATH[frame - 1]), (20, 21 + BREATH[frame - 1])), (15, 20 + sink),
-             scarf=(214, 10, 24, frame / 10))
+             scarf=(230, 9, 20, frame / 10))
         for frame, sink in enumerate(BREATH)]
 
 # One leg through a whole stride: contact, down, pass, push, lift, then the swing forward. The other is six behind.

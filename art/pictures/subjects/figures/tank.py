@@ -1,7 +1,7 @@
 """The laboratory tank in which the runner sleeps."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, outlined, paste, reduced, swapped
+from pictures.kit.canvas import coordinates, grid, outlined, paste, reduced, swapped
 from pictures.kit.palette import CRIMSON, CYAN, mix
 
 from .runner_body import Pose, body
