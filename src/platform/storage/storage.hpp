@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/current.hpp"
+
+namespace ixla::engine {
+
+/// The folder that the game saves into.
+class Storage : public Current<Storage> {
+ public:
+  /// The folder is made by the first write. An empty path is a folder that can be neither read nor written.
+  explicit Storage(std::filesystem::path folder);
+
+  bool exists(std::string_view name) const;
+  /// Of a file far larger than any save, only the beginning.
+  std::optional<std::string> read(std::string_view name) const;
+  /// Replaces the file whole or not at all. Only the first failure is reported.
+  bool write(std::string_view name, std::string_view text);
+
+ private:
+  std::filesystem::path folder_;
+  bool hasComplained_ = false;
+};
+
+/// Where this user's saves of `game` belong; empty when there is no such place.
+std::filesystem::path user_save_folder(const char* game);
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace ixla::engine
