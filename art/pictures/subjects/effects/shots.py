@@ -3,8 +3,10 @@ import numpy as np
 
 from pictures.kit.bursts import lightning, polar, towards
 from pictures.kit.canvas import blank, coordinates, grid, grown, line, outlined, paste, reduced
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL, VIOLET, WHITE, faded
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, NIGHT, STEEL, VIOLET, WHITE, faded, mix
 from pictures.kit.strips import strip
+
+ARC = mix(VIOLET[3], CYAN[3], 0.35)
 
 ROCKET = """
     ........ ........ ........ ........
@@ -89,8 +91,8 @@ def saw():
 
 def electric(mask):
     picture = blank(mask.shape[::-1])
-    picture[grown(grown(mask))] = faded(VIOLET[2], 0.3)
-    picture[grown(mask)] = faded(VIOLET[3], 0.8)
+    picture[grown(grown(mask))] = faded(NIGHT[4], 0.4)
+    picture[grown(mask)] = faded(ARC, 0.9)
     picture[mask] = WHITE
     return picture
 
@@ -102,7 +104,7 @@ def blitz_spark():
 
 def blitz_bolt(index):
     picture = electric(lightning((16, 64), (8, 0), (8, 63), 8 + index, 5, f"bolt {index}"))
-    picture[lightning((16, 64), (8, 0), (8, 63), 5, 7, f"fork {index}") & (picture[..., 3] < 255)] = VIOLET[3]
+    picture[lightning((16, 64), (8, 0), (8, 63), 5, 7, f"fork {index}") & (picture[..., 3] < 255)] = ARC
     return picture
 
 
