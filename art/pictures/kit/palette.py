@@ -36,3 +36,9 @@ def mix(first, second, share):
 
 def faded(colour, alpha):
     return (*colour[:3], round(255 * alpha))
+
+
+def blended(count, *stops):
+    """A ramp of `count` colours that passes evenly through the stops."""
+    places = [index * (len(stops) - 1) / (count - 1) for index in range(count)]
+    return tuple(mix(stops[int(place)], stops[min(int(place) + 1, len(stops) - 1)], place % 1) for place in places)
