@@ -16,12 +16,15 @@ Colour draw_get_color();
 /// Applies to whatever is drawn without an alpha of its own.
 void draw_set_alpha(double alpha);
 void draw_set_blend_mode(BlendMode mode);
+/// Whether pictures are smoothed when they are scaled, as light needs; at first they keep their hard pixels.
+void texture_set_interpolation(bool enabled);
 
 /// A frame number is floored and wraps round at both ends. "No sprite" draws nothing.
 void draw_sprite(Sprite sprite, double frame, double x, double y);
 void draw_sprite_ext(Sprite sprite, double frame, double x, double y, double xscale, double yscale, double angle,
                      Colour colour, double alpha);
 
+/// Draws tiles, so it is always opaque, whatever alpha is set.
 void draw_background_part(Background background, int left, int top, int width, int height, double x, double y);
 /// Repeats the picture across all that can be seen, along the chosen axes.
 void draw_background_tiled_ext(Background background, double x, double y, double xscale, double yscale, Colour colour,

@@ -13,6 +13,8 @@ struct Box {
   int right = -1;
   int bottom = -1;
 
+  constexpr int width() const { return right - left + 1; }
+  constexpr int height() const { return bottom - top + 1; }
   constexpr bool is_empty() const { return right < left || bottom < top; }
   /// Boxes that only touch do not overlap.
   constexpr bool overlaps(const Box& other) const {

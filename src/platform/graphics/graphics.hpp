@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/current.hpp"
+#include "platform/graphics/canvas.hpp"
+#include "platform/graphics/debug_overlay.hpp"
+#include "platform/graphics/pictures.hpp"
+#include "platform/graphics/typeface.hpp"
+
+namespace ixla::engine {
+
+inline constexpr int picture_width = 960;
+inline constexpr int picture_height = 540;
+
+/// What the game has asked of the display.
+struct DisplaySettings {
+  int gui_width = picture_width;
+  int gui_height = picture_height;
+  bool vsync = true;
+  bool draws_application_surface = true;
+  Sprite cursor;
+  std::optional<DebugOverlay> debug_overlay;
+};
+
+/// Records what the game draws, frame by frame. It needs no GPU: a Window or a Camera renders the frames it wants.
+class Graphics : public Current<Graphics> {
+ public:
+  explicit Graphics(const Pictures& pictures);
+
+  /// Starts the application surface; drops a frame that a room change left unfinished.
+  void begin_room(const ViewArea& view, Colour clear);
+  /// Finishes the application surface and starts the screen.
+  void begin_gui();
+  /// Draws the cursor sprite at the pointer, in the picture's pixels, and publishes the frame.
+  void end_frame(Point pointer);
+  /// The last finished frame; empty before the first.
+  Texture frame() const { return screen_.texture; }
+
+  int gui_width() const { return display_.gui_width; }
+  int gui_height() const { return display_.gui_height; }
+  bool vsync() const { return display_.vsync; }
+  bool shows_cursor_sprite() const { return static_cast<bool>(display_.cursor); }
+  /// How many sprites made while the game runs are still alive.
+  int runtime_sprite_count() const { return static_cast<int>(runtime_sprites_.size()); }
+
+  // The rest serves the game's drawing functions.
+
+  const Pictures& pictures() const { return pictures_; }
+  Pen& pen() { return pen_; }
+  const DisplaySettings& display() const { return display_; }
+  DisplaySettings& display() { return display_; }
+  void set_gui_size(int width, int height);
+
+  /// Where drawing goes now; outside a frame and a surface, nowhere.
+  Canvas& canvas() { return targets_.back().canvas; }
+  void push_target(Surface& surface, const ViewArea& view);
+  void pop_target();
+  const Surface& application_surface() const { return application_surface_; }
+
+  const SpriteShape& shape(Sprite sprite) const;
+  /// A frame of the sprite, which must be one that `shape` counts.
+  const Patch& patch(Sprite sprite, int frame) const;
+  Sprite add_sprite(const Surface& surface);
+  void delete_sprite(Sprite sprite) { runtime_sprites_.erase(sprite.index); }
+
+  /// The pen's font, or else the first.
+  const Typeface& typeface() const;
+  Font add_font(const Typeface& typeface);
+  void delete_font(Font font);
+
+  ShaderSetup& shader_setup(Shader shader) { return shader_setups_[shader.index]; }
+
+ private:
+  struct Target {
+    Surface* surface;
+    Canvas canvas;
+  };
+  struct RuntimeSprite {
+    SpriteShape shape;
+    Patch patch;
+  };
+  using SpareBuffers = std::vector<std::vector<Quad>>;
+
+  std::shared_ptr<Drawing> new_drawing(int width, int height);
+  ViewArea gui_area() const;
+
+  const Pictures& pictures_;
+  Pen pen_;
+  DisplaySettings display_;
+  std::shared_ptr<SpareBuffers> spare_buffers_ = std::make_shared<SpareBuffers>();
+  std::vector<Target> targets_;  ///< A stack, whose bottom is the target that shows nothing.
+  Surface application_surface_ = surface_create(picture_width, picture_height);
+  Surface screen_ = surface_create(picture_width, picture_height);
+  std::map<int, RuntimeSprite> runtime_sprites_;
+  int next_sprite_;
+  std::map<int, Typeface> typefaces_;
+  int next_font_ = 0;
+  std::vector<ShaderSetup> shader_setups_;
+};
+
+}  // namespace ixla::engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/catalogue.hpp"
+#include "platform/graphics/drawing.hpp"
+
+namespace ixla::engine {
+
+class AtlasPacker;
+
+/// A picture's file: a grid of equal frames.
+struct Sheet {
+  PngFile file;
+  int columns = 1;
+  int rows = 1;
+  std::vector<Patch> frames;
+
+  int width() const { return file.width() / columns; }
+  int height() const { return file.height() / rows; }
+  /// Where a frame lies in the file.
+  Box cell(int frame) const;
+};
+
+struct ShaderText {
+  std::filesystem::path file;
+  std::string code;
+};
+
+/// A game's sprites, backgrounds, fonts and shaders, loaded and checked; it never changes and needs no GPU.
+/// Small pictures are trimmed and packed into the atlas. Large ones stay compressed until a renderer needs them.
+class Pictures {
+ public:
+  /// Throws an AssetError for whatever is missing or damaged.
+  explicit Pictures(const Catalogue& catalogue);
+
+  int sprite_count() const { return static_cast<int>(shapes_.size()); }
+  int font_count() const { return static_cast<int>(sheets_.size()) - first_font_; }
+
+  const SpriteShape& shape(Sprite sprite) const { return sprite ? shapes_[sprite.index] : no_shape_; }
+  int width(Background background) const { return background ? sheet(sheet_of(background)).width() : 0; }
+  int height(Background background) const { return background ? sheet(sheet_of(background)).height() : 0; }
+
+  static int sheet_of(Sprite sprite) { return sprite.index; }
+  int sheet_of(Background background) const { return sprite_count() + background.index; }
+  int sheet_of(Font font) const { return first_font_ + font.index; }
+  const Sheet& sheet(int index) const { return sheets_[index]; }
+
+  const Image& atlas() const { return atlas_; }
+  /// Plain white in the atlas, for shapes.
+  const Patch& white() const { return white_; }
+  std::span<const ShaderText> shaders() const { return shaders_; }
+
+ private:
+  enum class Margins { trimmed, kept };
+
+  void load_sprites(const Catalogue& catalogue, AtlasPacker& packer);
+  void load_fonts(const Catalogue& catalogue, AtlasPacker& packer);
+  void add_sheet(Sheet sheet, Margins margins, AtlasPacker& packer);
+
+  SpriteShape no_shape_;
+  std::vector<SpriteShape> shapes_;
+  std::vector<Sheet> sheets_;  ///< Sprites, then backgrounds, then fonts.
+  int first_font_ = 0;
+  Patch white_;
+  Image atlas_;
+  std::vector<ShaderText> shaders_;
+};
+
+}  // namespace ixla::engine
