@@ -85,23 +85,23 @@ WINGS = [grid(rows) for rows in ("""
 """)]
 ASLEEP = grid("""
     ...D..D...
-    ...h..g...
-    .jihhggih.
-    jiCihgiBhg
-    iDCCiiCBBg
-    iDCiCBhBBg
-    iCCiBChBBg
-    .iCBihBBg.
-    .hiB99Bgf.
-    ..hihhgg..
-    ..hIIHHg..
-    ..ihhggg..
-    ..ih..hg..
-    ..j....h..
+    ...C..B...
+    ..jihhgg..
+    .jihhfhgg.
+    jiihfihggf
+    iihfihhggf
+    ihfihhggff
+    .hfCBBBff.
+    ..fi9i9f..
+    ..iiihhg..
+    ..iH##Hg..
+    .jhiIIhgh.
+    .jC.hg.Bh.
+    .j......h.
 """)
 PEEKING = grid("""
     IJ#I
-    hIHg
+    iIHh
 """)
 
 
@@ -110,10 +110,14 @@ def flying(body, wing, lift, lunge=0):
     return assembled(SIZE, (wings, (1, 1)), (mirrored(wings), (10, 1)), (body, (5 + lunge, 4 - lift)))
 
 
+def asleep(breath, sag, peek):
+    wings = squashed(ASLEEP[:8], 2 * breath, sag)
+    return assembled(SIZE, (ASLEEP[8:], (3, 8 + sag)), (wings, (3 - breath, 0)), *[(PEEKING, (6, 10))] * peek)
+
+
 def draw():
     yield "spr_enemy_batatat_sleep", [
-        assembled(SIZE, (squashed(ASLEEP, 2 * breath, breath), (3 - breath, 0)), *[(PEEKING, (6, 10))] * peek)
-        for breath, peek in ((0, 0), (1, 0), (1, 0), (0, 1))]
+        asleep(*pose) for pose in ((0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 0, 1))]
     yield "spr_enemy_batatat_fly", [
         flying(BODY, wing, lift) for wing, lift in ((0, -1), (1, -1), (2, 0), (3, 1), (4, 2), (3, 2), (2, 1), (1, 0))]
     yield "spr_enemy_batatat_attack", [flying(BODY, 0, 1, -1), flying(BITING, 2, 0, 1), flying(BITING, 4, -1, 2)]

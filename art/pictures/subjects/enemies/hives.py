@@ -2,7 +2,7 @@
 import numpy as np
 
 from pictures.kit.canvas import dice
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, RUST, VIOLET, mix
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, RUST, STEEL, VIOLET, mix
 from pictures.subjects.enemies.posing import polar
 from pictures.subjects.enemies.relief import Relief
 
@@ -12,13 +12,15 @@ def dimmed(ramp, share):
 
 
 BONE = (FLESH[0], RUST[2], mix(RUST[3], FLESH[3], 0.5), FLESH[4], FIRE[4])
-OLD_BONE = dimmed(BONE, 0.42)
+OLD_BONE = dimmed((VIOLET[0], mix(FLESH[1], STEEL[1], 0.5), mix(FLESH[3], STEEL[2], 0.5), *BONE[3:]), 0.45)
 WAX = dimmed(VIOLET, 0.42)
 DEEP_WAX = dimmed(VIOLET, 0.66)
 MEAT = dimmed(FLESH, 0.3)
 DEEP_MEAT = dimmed(FLESH, 0.55)
+COLD_EGG = dimmed(CYAN, 0.62)
 EMBER = dimmed(FIRE, 0.2)
-HOLLOW = (INK, INK, INK, CRIMSON[0], CRIMSON[0])
+HOLLOW = (CRIMSON[0], CRIMSON[0], mix(CRIMSON[0], INK, 0.5), INK, INK)
+THROAT = (CRIMSON[2], CRIMSON[1], CRIMSON[0], INK, INK)
 
 
 def ring(relief, centre, radii, thickness, z, ramp, tone=0.0, ribs=0):
@@ -48,11 +50,12 @@ def roots(relief, name, source, spread, floor, count, radius, z, ramps):
     roll = dice(name)
     for index in range(count):
         reach = (index % 2 * 2 - 1) * spread * (1 - 0.85 * index / count)
-        points = [(source[0] + reach * 0.1, source[1]), (source[0] + reach * 0.5, source[1] + roll.uniform(-20, 20)),
-                  (source[0] + reach * 0.45, floor + 3), (source[0] + reach, floor)]
+        points = [(source[0] + reach * 0.1, source[1]), (source[0] + reach * 0.5, source[1] + roll.uniform(-1, 2) * radius * 3),
+                  (source[0] + reach * roll.uniform(0.1, 0.6), floor + radius),
+                  (source[0] + reach * 0.8, floor - radius * roll.uniform(0, 3)), (source[0] + reach, floor)]
         thick = radius * roll.uniform(0.6, 1)
-        relief.tube(points, [thick, thick * 0.7, 1.2], z + index * 0.8, ramps[index % len(ramps)],
-                    ribs=7 * (index % 3 == 0))
+        relief.tube(points, [thick, thick * 0.7, 1.2], [z + index * 1.5, z + roll.uniform(0, 14)],
+                    ramps[index // 2 % len(ramps)])
 
 
 def comb(relief, name, centre, radii, cell, z):
@@ -81,27 +84,32 @@ def great_nest():
             chimney(relief, (x - side * 16, 190), (x + roll.uniform(-6, 6), top + roll.uniform(0, 14)), radius, -70,
                     DEEP_WAX)
     for out in np.linspace(-1, 1, 31):
-        top = 26 + 155 * abs(out) ** 1.25 + roll.uniform(-6, 6)
-        x = centre[0] + out * 222
-        relief.tube([(x, 200), (x + out * 20, top + 30), (x - out * 14, top + 14)], [15, 13, 10],
-                    roll.uniform(-34, -24), DEEP_MEAT, 0.3, ribs=13)
+        for y in np.arange(40 + 150 * abs(out) ** 1.3, 206, 15):
+            spot = (centre[0] + out * 222 + roll.uniform(-6, 6), y + roll.uniform(-6, 6))
+            relief.ball(spot, roll.uniform(11, 16), roll.uniform(-34, -27), DEEP_MEAT, 0.2 - y / 260)
     for side in -1, 1:
         comb(relief, f"comb {side}", (centre[0] + side * 104, 122 + side * 6), (62, 40), 7, -10)
         for out, top, radius in (196, 128, 4), (158, 76, 5.5), (116, 34, 7), (70, 6, 8):
             x = centre[0] + side * out
             relief.tube([(x, 196), (x + side * radius * 5, top + 40), (x + side * radius * 2, top + 8),
-                         (x - side * radius * 5.5, top)], [radius * 1.2, radius, radius * 0.7, 0.8], 6, OLD_BONE, ribs=17)
-    roots(relief, "great roots", (centre[0], 132), 252, 194, 18, 10, 10, (WAX, MEAT, WAX))
-    for angle in range(0, 360, 15):
-        reach = roll.uniform(56, 72)
-        relief.tube([polar(centre, 30, angle), polar(centre, 48, angle), polar(centre, reach, angle + 12)],
-                    [6.5, 6, 1.5], [34, 28, 14], MEAT, 0.2)
-    ring(relief, centre, (36, 36), 6, 40, WAX, 0.6, ribs=9.4)
-    relief.ball(centre, 32, 14, HOLLOW, glow=True)
-    for spot, count, radius, ramp in (((160, 178), 11, 6, EMBER), ((366, 180), 9, 6.5, EMBER), ((66, 186), 6, 4.5, EMBER),
-                                      ((446, 187), 5, 4, EMBER), ((296, 184), 5, 4.5, EMBER),
-                                      ((186, 62), 5, 3.5, dimmed(CYAN, 0.25)), ((330, 72), 6, 3.5, dimmed(CYAN, 0.25))):
-        clutch(relief, spot, count, radius, 40, ramp)
+                         (x - side * radius * 5.5, top)], [radius * 1.2, radius, radius * 0.7, 0.8], 6, OLD_BONE,
+                        ribs=17)
+    roots(relief, "great roots", (centre[0], 132), 252, 194, 18, 10, 10, (dimmed(VIOLET, 0.55), DEEP_MEAT))
+    for angle in range(-30, 211, 12):
+        reach = roll.uniform(58, 84)
+        bends = [polar(centre, 30 + (reach - 30) * step / 3, angle + roll.uniform(-7, 7) * step) for step in range(4)]
+        relief.tube(bends, [6, 3.5, 1.2], [40, 16, -6], (MEAT, WAX)[angle // 12 % 2])
+    for angle in range(0, 360, 20):
+        relief.ball(polar(centre, roll.uniform(36, 40), angle), roll.uniform(8, 10.5), roll.uniform(42, 46), MEAT)
+    for side in -1, 1:
+        for angle, reach in (14, 80), (46, 76), (80, 68), (112, 60):
+            horn = [polar(centre, out, 90 + side * (angle + turn)) for out, turn in ((40, 0), (62, 12), (reach, -6))]
+            relief.tube(horn, [5.5, 3.6, 0.7], 50, OLD_BONE, 0.4)
+    relief.ball(centre, 31, 50, HOLLOW, glow=True)
+    for spot, count, radius in ((160, 180), 11, 6), ((366, 182), 9, 6.5), ((66, 186), 6, 4.5), ((446, 187), 5, 4):
+        clutch(relief, spot, count, radius, 40, COLD_EGG)
+    for spot in (178, 66), (338, 74):
+        clutch(relief, spot, 5, 3.5, 40, dimmed(CYAN, 0.25))
     return relief.picture()
 
 
@@ -111,9 +119,9 @@ def burst_nest():
     centre = (119.5, 111.5)
     roll = dice("burst nest")
     for angle in range(0, 360, 9):
-        reach = roll.uniform(84, 110)
+        reach, curl = roll.uniform(76, 112), roll.uniform(-14, 14)
         relief.tube([polar(centre, 44, angle), polar(centre, 74, angle + roll.uniform(-14, 14)),
-                     polar(centre, reach * 0.85, angle - 10), polar(centre, reach, angle + 8)],
+                     polar(centre, reach * 0.85, angle - curl), polar(centre, reach, angle + curl)],
                     [9, 7, 3, 0.8], [roll.uniform(0, 8), -14], (DEEP_WAX, DEEP_MEAT, WAX)[angle // 9 % 3],
                     ribs=8 * (angle % 2))
     comb(relief, "burst comb", (70, 150), (26, 20), 5, 8)
@@ -123,38 +131,51 @@ def burst_nest():
         ring(relief, centre, (radius, radius * 1.1), 4, z, ramp, -0.5, ribs=7)
     for angle in range(0, 360, 30):
         turn = angle + roll.uniform(-7, 7)
-        relief.tube([polar(centre, 41, turn), polar(centre, 54, turn + 4), polar(centre, roll.uniform(58, 70), turn - 9)],
-                    [9, 6, 1], [32, 36], MEAT, 0.3)
-        relief.tube([polar(centre, 43, turn + 15), polar(centre, roll.uniform(26, 36), turn + 20)], [3.2, 1], 42, OLD_BONE)
-    for x, drop in (98, 30), (110, 14), (131, 22), (143, 38), (104, 100), (134, 112):
-        top = 78 if drop < 60 else 150
-        relief.tube([(x, top), (x, 78 + drop)], [2, 0.8, 0.8, 1.8], 46, dimmed(CRIMSON, 0.2))
+        flap = [polar(centre, 41, turn), polar(centre, 58, turn + roll.uniform(-8, 8))]
+        relief.tube([*flap, np.add(flap[1], (0, roll.uniform(4, 22)))], [roll.uniform(6, 10), 6, 1], [32, 36], MEAT)
+        splinter = [polar(centre, 43, turn + 15), polar(centre, roll.uniform(20, 32), turn + roll.uniform(4, 26))]
+        relief.tube(splinter, [3.4, 0.8], 42, OLD_BONE, 0.6)
+    for start, end in ((88, 92), (126, 74)), ((112, 74), (152, 98)), ((86, 118), (146, 86)):
+        sag = np.add(start, end) / 2 + (0, 26)
+        relief.tube([start, sag, end], [2.2, 0.7, 2.2], 36, dimmed(CRIMSON, 0.3))
     clutch(relief, (176, 158), 6, 4.5, 22, dimmed(FIRE, 0.5))
     clutch(relief, (62, 72), 4, 4, 22, dimmed(FIRE, 0.5))
     return relief.picture()
 
 
 def core(gape, bulge=0.0):
-    """Six plates that fold back from a toothed throat; `bulge` is how far a birth has come up it."""
+    """Five plates that fold back from a toothed throat with an eye in it; `bulge` is how far a birth has come."""
     relief = Relief((64, 64))
     centre = (31.5, 31.5)
-    relief.ball(centre, 24, -24, FIRE, 0.6 * bulge - 0.3, glow=True)
-    bore = 3 + 15 * gape
-    ring(relief, centre, (bore + 1.5, bore + 1.5), 3, 1, CRIMSON, 0.3, ribs=4)
+    bore = 2 + 17 * gape
+    relief.ball(centre, 25, -30, THROAT if gape > 0.2 else FIRE, -0.2, glow=True)
+    if gape > 0.2:
+        relief.ball(centre, 8.5, -8, FIRE, 0.6, glow=True)
+        relief.ball(centre, (1.6, 6), 1, HOLLOW, 2, glow=True)
+        for angle in range(0, 360, 36):
+            length = (6 + angle // 36 % 2 * 2) * min(gape, 1) - 3 * bulge
+            fang = [polar(centre, bore + 2, angle), polar(centre, bore - length, angle + 6)]
+            relief.tube(fang, [1.2 + 1.2 * gape, 0.6], 12, BONE, 1.2)
     if bulge:
-        relief.ball(centre, 3 + 11 * bulge, -2, VIOLET, 0.3)
-        for side in -1, 1:
-            relief.ball((31.5 + side * 5 * bulge, 31), (0.8 + 2 * bulge, 0.7 + bulge), 14, FIRE, 1, glow=True)
-    for angle in range(0, 360, 30) if gape > 0.3 else ():
-        relief.tube([polar(centre, bore, angle), polar(centre, bore - 7 + 3 * bulge, angle + 8)], [2, 0.6], 8, BONE, 0.6)
-    ring(relief, centre, (26, 26), 4, 2, FLESH, ribs=7)
-    for angle in range(30, 390, 60):
-        for radius, back, z in (6.4 - 1.6 * gape, 0, 10), (5, 22, 6), (5, -22, 6):
-            tip = polar(centre, bore + 3 + abs(back) / 4, angle + back * 0.6 + 12 * gape)
-            relief.tube([polar(centre, 22 + 3 * gape, angle + back), tip], [radius, radius * 0.8, 1.6], z, VIOLET,
-                        0.5 - abs(back) / 40)
-        relief.ball(polar(centre, 22 + 3 * gape, angle), 2.2, 16, FIRE, gape - 0.3, glow=True)
+        spawn_crown(relief, (31.5, 41 - 9 * bulge), 4 + 10 * bulge)
+    ring(relief, centre, (25, 25), 4, 6, FLESH, 0.3, ribs=7)
+    for angle in range(90, 450, 72):
+        for radius, aside, z in (7.5 - 2.5 * gape, 0, 16), (6 - 2 * gape, 25, 12), (6 - 2 * gape, -25, 12):
+            tip = polar(centre, bore + 1.5 + abs(aside) / 7 * (1 - gape), angle + aside * (0.5 + gape / 2) + 14)
+            relief.tube([polar(centre, 20 + 4 * gape, angle + aside), tip], [radius, radius * 0.75, 1.4], z, VIOLET,
+                        0.6 - abs(aside) / 36)
+        relief.tube([polar(centre, 22, angle + 36), polar(centre, 30, angle + 30 + 12 * gape)], [3, 0.7], 18, BONE, 0.8)
+        relief.ball(polar(centre, 20 + 4 * gape, angle), 2.6, 24, CYAN, gape - 0.2, glow=True)
     return relief.picture()
+
+
+def spawn_crown(relief, centre, radius):
+    """The plated head of a spawn on its way out."""
+    relief.ball(centre, radius, -2 - radius / 4, RUST, 0.8)
+    relief.tube([(centre[0], centre[1] - radius * 0.8), (centre[0], centre[1] + radius * 0.6)], [radius / 3, 1],
+                radius * 0.7, RUST, 1, ribs=4)
+    for side in -1, 1:
+        relief.ball((centre[0] + side * radius / 2, centre[1] + 1), (radius / 4, radius / 7), 14, CYAN, 1, glow=True)
 
 
 def lesser_nest():
@@ -168,7 +189,8 @@ def lesser_nest():
         y = 50 + dy * 28
         relief.ball((centre[0] + dx * (30 + (y - 22) * 0.45), y), roll.uniform(6, 9), -4 - index / 4, MEAT, -0.2)
     roots(relief, "lesser roots", (centre[0], 56), 73, 78, 9, 5, 5, (dimmed(RUST, 0.2), MEAT))
-    ring(relief, centre, (16, 15), 3, 18, MEAT, 0.4, ribs=5)
+    relief.ball(centre, 15, 10, HOLLOW, glow=True)
+    ring(relief, centre, (16, 15), 3, 24, MEAT, 0.4, ribs=5)
     for spot, count in ((42, 56), 5), ((108, 60), 6), ((96, 28), 3):
         clutch(relief, spot, count, 3.2, 16, EMBER)
     return relief.picture()
@@ -177,14 +199,21 @@ def lesser_nest():
 def maw(gape, bulge=0.0):
     size = (32, 32)
     relief = Relief(size)
-    relief.ball((15.5, 15.5), 14.5, -14, FLESH, 0.2)
+    relief.ball((15.5, 15.5), 13, -12, FLESH, 0.2)
+    for angle in range(20, 380, 40):
+        relief.ball(polar((15.5, 15.5), 11.5, angle), 3.2 + angle % 120 / 160, -3, FLESH)
+    for side in -1, 1:
+        relief.tube([(15.5 + side * 9, 24), (15.5 + side * 16, 22), (15.5 + side * 12, 13 - 3 * gape)], [2.2, 0.6], 22,
+                    BONE, 0.8)
     relief.ball((15.5, 15.5), (11, 1.2 + 8 * gape), 1, CRIMSON, -2.2, glow=True)
     if gape > 0.3:
-        relief.ball((15.5, 16.5), 2.5 + 5 * bulge, 9, FLESH if bulge else FIRE, 0.3, glow=not bulge)
+        relief.ball((15.5, 17), 2.5 + 4.5 * bulge, 9, FLESH, 0.6)
+        for side in -1, 1:
+            relief.ball((15.5 + side * (1.5 + 1.5 * bulge), 16), 1.1, 17, FIRE, 0.8, glow=True)
     for side in -1, 1:
         for x in range(10 + side, 24, 4):
             root = 15.5 + side * (2 + 7.5 * gape * (1 - ((x - 15.5) / 13) ** 2))
-            relief.tube([(x, root), (x, root - side * 3.6)], [1.5, 0.6], 17, BONE, 1.2)
+            relief.tube([(x, root), (x, root - side * 3.6)], [1.5, 0.6], 17, BONE, 2)
         lip = 15.5 + side * (7.5 + 14 * gape)
         relief.tube([(3.5, 15.5), (15.5, lip), (27.5, 15.5)], [1.6, 2.8, 1.6], 18, FLESH, 0.7)
     for x, y in (9, 7), (15.5, 4.5), (22, 7):

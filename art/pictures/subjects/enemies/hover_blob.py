@@ -1,5 +1,5 @@
 """The hover blob: a bloated, bleary bag of sewer gas."""
-from pictures.kit.canvas import blank, grid, paste
+from pictures.kit.canvas import grid
 from pictures.subjects.enemies.posing import assembled, squashed, swayed, wave
 
 SIZE = (16, 16)
@@ -16,7 +16,25 @@ BAG = grid("""
     ..BBBBBBAHG.
     ....ABBA....
 """)
-EYES = [grid(rows) for rows in (".AAA.\nA9*9A\nB9#8A\n.B8A.", ".DDC.\nAAAAA\nB9#8A\n.B8A.", ".DDC.\nCDCCB\nAAAAA\n.CBB.")]
+EYES = [grid(rows) for rows in ("""
+    .AAAA.
+    A9**9A
+    A9c#9A
+    B8cc8A
+    .BAAA.
+""", """
+    .EDDC.
+    AAAAAA
+    A9c#9A
+    B8cc8A
+    .BAAA.
+""", """
+    .EDDC.
+    DDDCCB
+    ACCCBA
+    BAAAAB
+    .CBBB.
+""")]
 TENDRILS = grid("""
     .C..C.B..
     .C..D.B..
@@ -28,10 +46,10 @@ TENDRILS = grid("""
 
 def blob(frame, frames, effort):
     swell = round(wave(frame, frames) * effort)
-    eye = EYES[(0, 1, 2, 1)[frame] if frame < 4 else 0]
+    eye = EYES[max(0, 2 - abs(frame - 4))]
     tendrils = swayed(TENDRILS, [wave(frame, frames, row / 7) * row / 3 for row in range(5)])
-    bag = paste(paste(blank((12, 10)), BAG), eye, (4, 3))
-    return assembled(SIZE, (tendrils, (4, 10)), (squashed(bag, 2 * min(swell, 1), -swell), (2 - swell, 2 + swell / 2)))
+    bag = squashed(BAG, 2 * max(swell, 0), -swell)
+    return assembled(SIZE, (tendrils, (4, 10)), (bag, (2 - max(swell, 0), 2 + swell / 2)), (eye, (5, 4 + (swell > 0))))
 
 
 def draw():

@@ -24,10 +24,12 @@ STINGERS = grid("""
     .....J.....
 """)
 EMBRYO = grid("""
-    .vvv.
-    vIJHv
-    vvvvv
-    v.v.v
+    ..vvv..
+    .vJIHv.
+    vIIHHGv
+    .uvuvu.
+    .v.v.v.
+    v..v..v
 """)
 
 
@@ -61,8 +63,8 @@ def egg(growth, wobble):
     relief = Relief(NEST)
     relief.ball((15.5, 18.4 - ry), (rx, ry), 0, CYAN, 0.9)
     picture = relief.picture(outline=False)
-    embryo = squashed(EMBRYO, *[min(0, round(growth * 6 - 5))] * 2) if growth > 0.4 else blank((1, 1))
-    return outlined(paste(picture, embryo, (16 - embryo.shape[1] / 2, 17.5 - ry)), CYAN[0])
+    embryo = squashed(EMBRYO, *[min(0, round(growth * 8 - 7))] * 2) if growth > 0.4 else blank((1, 1))
+    return outlined(paste(picture, embryo, (16 - embryo.shape[1] / 2, 16.5 - ry)), CYAN[0])
 
 
 def draw():

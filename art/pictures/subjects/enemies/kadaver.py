@@ -1,40 +1,42 @@
 """The kadaver: a hunched corpse in the rags of a patient's trousers, with one overgrown arm."""
 from typing import NamedTuple
 
-from pictures.kit.canvas import blank, grid, line, outlined, paste, paste_turned
-from pictures.kit.palette import CRIMSON, CYAN, FLESH
+from pictures.kit.canvas import blank, grid, line, outlined, paste, paste_turned, swapped
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, MOSS, NIGHT, STEEL, mix
 from pictures.subjects.enemies.posing import assembled, rimmed, stroke, swayed
 
 SIZE = (25, 30)
+PALLOR = (NIGHT[1], *(mix(green, grey, 0.55) for green, grey in zip(MOSS[1:], STEEL[1:])))
+SKIN = dict(zip("PQRST", PALLOR))
 
 SKULL = grid("""
-    ..DEED..
-    .DEEEED.
-    CDDEEEEE
-    CDD#ON#N
-    BCDA##DC
-    .BCDDDD.
-    .BC#E#E.
-""")
+    ..STTS..
+    .SbcTTT.
+    RSSbTTTS
+    RSS###S#
+    QRS#ON#N
+    .QRSSSRS
+    .QQ#T#T.
+""", SKIN)
 JAW = grid("""
-    Bab..
-    BCaaE
-    .BCDC
-""")
+    QR#T#T
+    .QRSSR
+""", SKIN)
+GULLET = grid("Qbaaa\nQbca.\nQbba.\nQbba.", SKIN)
 TORSO = grid("""
-    ......E.DD....
-    .....DDEEED...
-    ...EDDEEDDDC..
-    ....DDDDDCCB..
-    ..EDDCbEEEb...
-    ...DCCabbab...
-    ..ECCBDEEDa...
-    ...CCBabba....
-    ...BCBCDDb....
-    ....BCbcb.....
+    ......T.SS....
+    .....SSTTTS...
+    ...TSSTTSSSR..
+    ....SSSSSRRQ..
+    ..TSSRbTTTb...
+    ...SRRabbab...
+    ..TRRQSTTSa...
+    ...RRQabba....
+    ...QRQRSSb....
+    ....QRbdb.....
     ....vwwvcv....
     ....vwvvbu....
-""")
+""", SKIN)
 CLAWS = {
     "hanging": (grid("""
         .DDC.
@@ -74,28 +76,28 @@ class Pose(NamedTuple):
 
 
 def leg(hip, knee, ankle, tone):
-    picture = stroke(SIZE, [knee, ankle, (ankle[0] + 2, ankle[1])], [1, 0.9, 0.6], FLESH[tone:])
+    picture = stroke(SIZE, [knee, ankle, (ankle[0] + 2, ankle[1])], [1, 0.9, 0.6], PALLOR[tone:])
     return outlined(paste(picture, stroke(SIZE, [hip, knee], [1.6, 1.3], CYAN[max(tone - 2, 0):])))
 
 
 def posed(pose):
     x, y = pose.hip
-    shoulder = (x - 1 + pose.lean, y - 8)
-    head = (x + 1 + pose.lean + pose.nod[0], y - 16 + pose.nod[1])
+    shoulder = (x - 2 + pose.lean, y - 7)
+    head = (x + 2 + pose.lean + pose.nod[0], y - 17 + pose.nod[1])
     torso = swayed(TORSO, [pose.lean * (11 - row) / 11 for row in range(12)])
-    arm = stroke(SIZE, [shoulder, *pose.arm], [2, 1.1, 1.5], FLESH[2:])
+    arm = stroke(SIZE, [shoulder, *pose.arm], [1.9, 1.1, 1.6], FLESH[1:])
     claw, (dx, dy) = CLAWS[pose.claw]
     paste(arm, claw, (pose.arm[1][0] + dx, pose.arm[1][1] + dy))
     picture = assembled(
         SIZE,
-        (stroke(SIZE, [(shoulder[0] + 4, shoulder[1] + 1), *pose.far_arm], [1, 0.8, 1.1], FLESH[1:]), (0, 0)),
+        (stroke(SIZE, [(shoulder[0] + 4, shoulder[1] + 1), *pose.far_arm], [1, 0.8, 1.1], PALLOR[1:]), (0, 0)),
         (leg((x + 1, y), *pose.far_leg, 1), (0, 0)),
         (leg((x - 1, y), *pose.leg, 2), (0, 0)),
         (torso, (x - 7, y - 11)),
-        (grid("aaa\naaa\naaa"), (head[0] + 1, head[1] + 6)),
-        (JAW, (head[0] + 1, head[1] + 6 + pose.gape)),
-        (rimmed(SKULL, FLESH[0])[:-1], (head[0] - 1, head[1] - 1)),
-        (outlined(arm, FLESH[0]), (0, 0)))
+        (GULLET[:pose.gape + 1], (head[0] + 1, head[1] + 7)),
+        (JAW, (head[0] + 1, head[1] + 7 + pose.gape)),
+        (rimmed(SKULL)[:-1], (head[0] - 1, head[1] - 1)),
+        (outlined(arm), (0, 0)))
     for offset, colour in zip((2, 1, 0), CRIMSON[2:]) if pose.slash else ():
         picture[line(SIZE, [(px - offset, py) for px, py in pose.slash[offset:]])] = colour
     return picture
@@ -114,7 +116,7 @@ def lurching():
               ((7, 23), (3, 26)), ((9, 24), (4, 24)), ((13, 23), (8, 25)), ((15, 21), (14, 26))]
     dips = (0, 1, 0, -1, 0, 2, 1, -1)
     wrists = ((3, 17), (4, 19), (7, 19), (11, 17), (14, 17), (12, 20), (8, 20), (4, 17))
-    return [Pose(hip=(10, 19 + dips[frame]), lean=3, nod=(0, 1 + (dips[frame - 1] > 0)), gape=1 + frame % 4 // 2,
+    return [Pose(hip=(10, 19 + dips[frame]), lean=3, nod=(-1, 1 + (dips[frame - 1] > 0)), gape=1 + frame % 4 // 2,
                  arm=((4 + x / 2, y - 3), (x, y)), far_arm=((18, 17 + dips[frame]), (22, 16 + dips[frame - 1])),
                  leg=stride[frame], far_leg=stride[frame - 4])
             for frame, (x, y) in enumerate(wrists)]
@@ -124,17 +126,17 @@ BRACED = {"leg": ((7, 24), (4, 28)), "far_leg": ((14, 23), (15, 28))}
 SLAP = [
     Pose(lean=0, arm=((5, 15), (3, 18)), gape=1, **BRACED),
     Pose(hip=(9, 19), lean=-1, arm=((3, 12), (3, 9)), claw="raised", gape=1, **BRACED),
-    Pose(hip=(9, 19), lean=-2, arm=((2, 9), (3, 5)), claw="raised", gape=2, nod=(1, -1), **BRACED),
-    Pose(hip=(9, 18), lean=-2, arm=((3, 8), (4, 4)), claw="raised", gape=3, nod=(1, 0), **BRACED),
-    Pose(hip=(10, 20), lean=2, arm=((10, 6), (15, 4)), claw="raised", gape=2, nod=(0, 2), **BRACED),
+    Pose(hip=(9, 19), lean=-2, arm=((2, 9), (3, 6)), claw="raised", gape=2, nod=(1, -1), **BRACED),
+    Pose(hip=(9, 18), lean=-2, arm=((3, 8), (4, 5)), claw="raised", gape=3, nod=(1, 1), **BRACED),
+    Pose(hip=(10, 20), lean=2, arm=((10, 6), (14, 5)), claw="raised", gape=2, nod=(0, 2), **BRACED),
     Pose(hip=(11, 21), lean=3, arm=((15, 18), (19, 19)), claw="reaching", gape=2, nod=(-1, 1),
-         far_arm=((8, 14), (3, 12)), slash=((13, 1), (19, 2), (23, 7), (24, 13), (24, 17)), **BRACED),
+         far_arm=((8, 14), (3, 12)), slash=((13, 1), (19, 2), (23, 7), (24, 13), (24, 19), (21, 25)), **BRACED),
     Pose(hip=(11, 21), lean=3, arm=((14, 19), (15, 23)), gape=1, nod=(0, 2), far_arm=((8, 15), (4, 16)), **BRACED),
 ]
 CLIMB = [
     Pose(hip=(10, 22), lean=2, arm=((6, 18), (4, 21)), leg=((13, 25), (8, 28)), far_leg=((16, 24), (13, 28))),
-    Pose(hip=(10, 18), arm=((13, 14), (18, 14)), claw="reaching", gape=2, leg=((9, 23), (6, 28)),
-         far_leg=((16, 19), (15, 24))),
+    Pose(hip=(10, 18), nod=(0, 1), arm=((13, 14), (18, 14)), claw="reaching", gape=2,
+         leg=((9, 23), (6, 28)), far_leg=((16, 19), (15, 24))),
     Pose(hip=(10, 19), lean=3, arm=((15, 16), (19, 18)), gape=1, leg=((13, 22), (8, 24)), far_leg=((16, 20), (14, 24))),
     Pose(hip=(10, 21), lean=3, arm=((12, 18), (14, 22)), leg=((10, 25), (5, 27)), far_leg=((15, 23), (14, 28))),
 ]
@@ -152,15 +154,15 @@ def remains():
     heap = stroke(SIZE, [(2, 28), (6, 25), (9, 28)], [0.8, 1.3, 1.5], CYAN)
     paste_turned(heap, TORSO, (6, 6), (11, 26), -90)
     skull = SKULL.copy()
-    skull[3, 4:] = FLESH[0]
+    skull[3:5, 3:] = swapped(skull[3:5, 3:], FIRE, [PALLOR[0]] * 5)
     pool = blank((21, 1), CRIMSON[1])
-    return assembled(SIZE, (heap, (0, 0)), (rimmed(skull, FLESH[0]), (15, 21)), (pool, (2, 29)))
+    return assembled(SIZE, (heap, (0, 0)), (rimmed(skull), (15, 21)), (pool, (2, 29)))
 
 
 def draw():
     for name, poses in {
         "idle": standing([(0, 0)] * 7),
-        "idle2": standing([(0, 0), (0, 0), (0, 1), (1, 1), (1, 2), (-1, -1), (0, 0)]),
+        "idle2": standing([(0, 1), (0, 1), (0, 1), (1, 1), (1, 2), (-1, -1), (0, 0)]),
         "move": lurching(), "stepUp": CLIMB, "slap": SLAP, "hit": FLINCH, "spit": RETCH,
     }.items():
         yield f"spr_enemy_kadaver_{name}", [posed(pose) for pose in poses]

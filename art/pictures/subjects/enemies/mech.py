@@ -1,20 +1,26 @@
 """The guard mechs: a backward-kneed walker with a wave cannon and a mortar, and the crawler it is descended from."""
-from pictures.kit.canvas import blank, grid, line, mirrored, paste, paste_turned
+import numpy as np
+
+from pictures.kit.canvas import grid, line, mirrored, paste, paste_turned, shifted, swapped
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL
-from pictures.subjects.enemies.plating import IRON, OCHRE, Hull, box
+from pictures.subjects.enemies.plating import IRON, OCHRE, SCARLET, Hull, box
 from pictures.subjects.enemies.posing import squashed
 from pictures.subjects.enemies.relief import curve
 
 SIZE = (64, 64)
 
 FLASH = grid("""
-    ...N....
-    .M.ON..M
-    ..NOON..
-    NOO**OON
-    ..NOON..
-    .M.NO.M.
-    ....N...
+    .....N.....
+    .M...O...M.
+    ..N.NON.N..
+    ...OO*OO...
+    ..NO***ON..
+    NOO*****OON
+    ..NO***ON..
+    ...OO*OO...
+    ..N.NON.N..
+    .M...O...M.
+    .....N.....
 """)
 
 
@@ -83,8 +89,11 @@ def walker_head_on(glance):
     for x in 22, 41:
         hull.pipe((x, 47), (x, 59), 2.4, IRON)
         hull.plate([(x - 6, 62), (x - 3, 57), (x + 3, 57), (x + 6, 62)], OCHRE, 4)
-        hull.plate(box(x - 4, 37, x + 4, 50, 2), OCHRE, 4)
-    hull.plate([(20, 18), (25, 12), (38, 12), (43, 18), (42, 29), (37, 33), (26, 33), (21, 29)], OCHRE, 4)
+        hull.dome((x, 51), 3.2, IRON)
+        hull.plate([(x - 5, 39), (x - 3, 36), (x + 3, 36), (x + 5, 39), (x + 3, 49), (x - 3, 49)], OCHRE, 4)
+        hull.seam((x - 4, 41), (x + 4, 41))
+    hull.plate([(17, 18), (24, 12), (39, 12), (46, 18), (44, 29), (38, 33), (25, 33), (19, 29)], OCHRE, 4)
+    hull.seam((20, 18), (43, 18))
     hull.plate(box(25 + glance, 20, 38 + glance, 30, 2), IRON, 2)
     hull.slit(box(26 + glance, 22, 37 + glance, 23), CRIMSON, 3)
     hull.lamp((32 + glance * 1.5, 23), 2.6, CRIMSON)
@@ -104,63 +113,66 @@ def swipe(picture):
 
 def wreck():
     hull = Hull(SIZE)
-    hull.pipe((40, 60), (49, 47), 2.4, IRON, 2)
-    hull.plate([(46, 45), (51, 43), (57, 55), (52, 57)], OCHRE, 3)
-    hull.plate([(51, 62), (52, 58), (56, 57), (61, 62)], OCHRE, 3)
-    hull.plate(box(17, 46, 38, 62, 3), IRON, 1)
-    for bend in (16, 30), (27, 31), (4, 44):
-        hull.cable(curve([(24, 50), bend, (bend[0] - 2, bend[1] + 9)], 8), 0.7, IRON)
+    hull.pipe((42, 60), (52, 47), 2.4, IRON, 2)
+    hull.pipe((52, 47), (58, 58), 2, IRON, 2)
+    hull.dome((52, 47), 3, IRON, 2)
+    hull.plate([(53, 62), (54, 58), (58, 57), (62, 62)], OCHRE, 3)
+    hull.plate(box(21, 46, 37, 62, 3), IRON, 1)
+    hull.pipe((28, 52), (31, 41), 1.2, IRON)
     shell = Hull(SIZE)
-    shell.picture = torso(mortar=6, eye=1)
-    shell.tear([(22, 0), (40, 0), (36, 15), (33, 14), (31, 22), (28, 17), (25, 19)])
-    paste_turned(hull.picture, shell.picture, (32, 24), (30, 54), -20)
-    hull.pipe((3, 61), (17, 59), 2.6, IRON)
-    hull.plate(box(13, 55, 24, 62, 2), OCHRE, 3)
-    hull.scorch((31, 48), 11)
-    for x, y, heat in (31, 50, 3), (30, 51, 2), (33, 48, 1), (14, 39, 3), (25, 40, 2):
+    shell.picture = torso(mortar=5, eye=1)
+    shell.tear([(27, 0), (42, 0), (38, 13), (35, 13), (34, 22), (31, 18), (28, 23), (26, 15)])
+    shell.scorch((31, 18), 9)
+    paste(hull.picture, np.hstack([shifted(shell.picture[:, [x]], 0, x // 7) for x in range(64)]), (-2, 26))
+    hull.pipe((2, 60), (16, 60), 2.4, IRON)
+    for x in 5, 9:
+        hull.slit(box(x, 57, x + 1, 62), CYAN, 2)
+    hull.plate(box(13, 55, 26, 62, 2), IRON)
+    hull.cable(curve([(30, 47), (34, 46), (30, 62), (38, 62)], 8), 0.7, SCARLET)
+    for x, y, heat in (29, 48, 3), (28, 49, 2), (31, 46, 1), (39, 62, 3):
         hull.picture[y, x] = FIRE[heat]
     return hull.picture
 
 
 def crawler():
     hull = Hull((128, 64))
-    for hip, knee, toe, tone in (52, 42, 46, 2), (76, 88, 84, 2):
+    for hip, knee, toe, tone in (52, 42, 46, 2), (72, 80, 84, 2):
         strut(hull, hip, knee, toe, tone)
     hull.pipe((76, 32), (112, 30), 2.4, IRON)
     hull.pipe((108, 30), (115, 30), 3.6, IRON, 4)
     hull.plate(box(40, 36, 92, 51, 5), IRON, 2)
-    hull.lamp((88, 44), 3.2, CRIMSON)
+    hull.lamp((89, 45), 3.6, CRIMSON)
     hull.plate([(52, 32), (57, 24), (77, 24), (84, 30), (84, 35), (52, 35)], IRON)
     hull.recess(box(59, 27, 68, 31), 2)
     hull.plate([(36, 39), (44, 32), (84, 34), (97, 41), (82, 40), (78, 45), (40, 45)], OCHRE, 4)
     hull.chevrons(box(56, 38, 72, 40))
     hull.seam((52, 33), (52, 44))
-    for hip, knee, toe, tone in (48, 31, 26, 3), (74, 98, 102, 3):
+    for hip, knee, toe, tone in (48, 31, 26, 3), (70, 98, 102, 3):
         strut(hull, hip, knee, toe, tone)
     return hull.picture
 
 
 def strut(hull, hip, knee, toe, tone):
-    hull.pipe((hip, 49), (knee, 44), 2.4, IRON, tone)
-    hull.dome((hip, 49), 3.4, IRON, tone)
+    hull.pipe((hip, 51), (knee, 49), 2, IRON, tone)
+    hull.dome((hip, 51), 3.4, IRON, tone)
     hull.plate([(knee - 4, 42), (knee, 38), (knee + 4, 42), (toe + 3, 54), (toe, 63), (toe - 3, 54)], OCHRE, tone + 1)
-    hull.dome((knee, 44), 1.8, IRON, tone)
+    hull.dome((knee, 47), 1.8, IRON, tone)
 
 
-def flashing(picture, at):
-    return paste(paste(blank(SIZE), picture), FLASH, at)
+def flashing(picture, at, ramp=FIRE):
+    return paste(picture, swapped(FLASH, FIRE, ramp), at)
 
 
 def draw():
-    yield "spr_enemy_mMech_idle", [walker(dip=dip, eye=eye, charge=charge, swing=0) for dip, eye, charge in
+    yield "spr_enemy_mMech_idle", [walker(dip=dip, eye=eye, charge=charge) for dip, eye, charge in
                                    ((0, 4, 1), (1, 4, 2), (2, 4, 3), (2, 4, 3), (1, 4, 2), (0, 3, 1))]
     turning = walker(dip=1, narrow=8)
     yield "spr_enemy_mMech_turn", [turning, walker_head_on(2), walker_head_on(-2), mirrored(turning)]
     yield "spr_enemy_mMech_slap", [walker(shove=-2, swing=60), swipe(walker(dip=2, shove=3, swing=-15)),
                                    walker(dip=2, shove=1, swing=-35)]
-    yield "spr_enemy_mMech_shootF", [flashing(walker(dip=1, shove=-3, recoil=2, charge=4), (52, 30)),
-                                     walker(dip=1, shove=-1, recoil=1, swing=8, charge=0)]
-    yield "spr_enemy_mMech_shootUp", [flashing(walker(dip=2, mortar=3), (21, 1)), flashing(walker(4, mortar=5), (22, 0)),
+    yield "spr_enemy_mMech_shootF", [flashing(walker(dip=1, shove=-3, recoil=2, charge=4), (51, 28), CYAN),
+                                     walker(dip=1, shove=-1, recoil=1, swing=8, charge=1)]
+    yield "spr_enemy_mMech_shootUp", [flashing(walker(dip=3, mortar=2), (19, 0)), walker(dip=4, mortar=5),
                                       walker(3, mortar=4), walker(1, mortar=2), walker(0, mortar=1)]
     yield "spr_enemy_mMech_broke", [wreck()]
     yield "spr_enemy_largeMech_idle", [crawler()]

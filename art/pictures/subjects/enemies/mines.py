@@ -39,22 +39,22 @@ HUNTING = grid("""
 """)
 THRUST = [grid(rows) for rows in ("yx\nw.", "xy\n.w", "yy\nxx")]
 GRENADE = grid("""
-    ..noon..
-    .noonnm.
-    nonnnmml
+    ..NOON..
+    .NOONNM.
+    NONNNMML
     56666555
     56666555
-    nnnmmmll
-    .mmmlll.
-    ..llll..
+    NNNMMMLL
+    .MMMLLL.
+    ..LLLK..
 """)
 DART = grid("""
-    9.88.8
-    .9887.
-    88aa76
-    87aa66
-    .7665.
-    8.65.7
+    N.ed.N
+    .eddc.
+    ed**dc
+    dd**cb
+    .dccb.
+    N.cb.N
 """)
 
 
@@ -78,8 +78,8 @@ def armed(frame):
     picture = blank(SIZE)
     for spike in range(4):
         angle = spike * 90 + frame * 18
-        picture[line(SIZE, [(7.5, 7.5), polar((7.5, 7.5), 6, angle)])] = FIRE[3]
-    picture[ellipse(SIZE, (7.5, 7.5), 3.6)] = CRIMSON[3]
+        picture[line(SIZE, [(7.5, 7.5), polar((7.5, 7.5), 6.4, angle)])] = STEEL[4]
+    picture[ellipse(SIZE, (7.5, 7.5), 3.6)] = CRIMSON[1]
     picture[ellipse(SIZE, (7.5, 7.5), 1.6 + frame % 2)] = FIRE[4]
     return assembled(SIZE, (picture, (0, 0)), (GRENADE[:3], (4, 2)), (GRENADE[5:], (4, 11)))
 
@@ -101,9 +101,8 @@ def wave_shot(frame):
 
 def dart(frame):
     shell = DART.copy()
-    shell[2:4, 2:4] = CRIMSON[round(3 + 1.2 * wave(frame, 13))]
-    for y, x in ((0, 0), (0, 5), (5, 5), (5, 0))[frame * 4 // 13:][:1]:
-        shell[y, x] = FIRE[3]
+    shell[2:4, 2:4] = FIRE[round(3 + 1.2 * wave(frame, 13))]
+    shell[((0, 0), (0, 5), (5, 5), (5, 0))[frame * 4 // 13]] = FIRE[4]
     return outlined(paste(blank((8, 8)), shell, (1, 1)))
 
 

@@ -1,20 +1,22 @@
 """Small helpers for putting drawn parts together and bending them from frame to frame."""
 import numpy as np
 
-from pictures.kit.canvas import blank, limb, outlined, paste, shifted, size_of
+from pictures.kit.canvas import blank, grown, limb, outlined, paste, shifted, size_of, solid
+from pictures.kit.palette import INK
 
 
 def assembled(size, *parts):
-    """Lays (part, corner) pairs over each other, the first at the back, and outlines the whole."""
+    """Lays (part, corner) pairs over each other, the first at the back, and outlines what has no outline yet."""
     picture = blank(size)
     for part, corner in parts:
         paste(picture, part, corner)
-    return outlined(picture)
+    picture[grown(solid(picture) & (picture != INK).any(-1)) & ~solid(picture)] = INK
+    return picture
 
 
-def rimmed(part, colour):
+def rimmed(part):
     """The part with an outline of its own; it grows by a pixel on every side."""
-    return outlined(np.pad(part, [(1, 1), (1, 1), (0, 0)]), colour)
+    return outlined(np.pad(part, [(1, 1), (1, 1), (0, 0)]))
 
 
 def squashed(part, dx, dy):

@@ -1,7 +1,7 @@
 """The wall-mounted defences: the drone dispenser and its drones, the turret on the same housing, and the laser."""
 from pictures.kit.canvas import ellipse, grid, paste, polygon
 from pictures.kit.palette import CRIMSON, CYAN, FIRE
-from pictures.subjects.enemies.plating import IRON, OCHRE, Hull, box
+from pictures.subjects.enemies.plating import IRON, OCHRE, SCARLET, Hull, box
 from pictures.subjects.enemies.posing import assembled
 from pictures.subjects.enemies.relief import curve
 
@@ -10,16 +10,17 @@ CENTRE = (15.5, 15.5)
 
 DRONE = grid("""
     ....76....
-    ...noon...
-    n.nonnnm.m
-    monn55#dml
-    l.nm5#de.l
-    ..mmm55c..
+    ...oOon...
+    9.oOnnnm.8
+    8onn##edm7
+    7.nm#c*d.6
+    ..mmm#cc..
     ...lmll...
-    ...8..7...
-    ....IH....
+    ...I..H...
+    ...J..I...
 """)
 ROTOR = [grid(row) for row in ("899987788887", "...9987888..", ".....99.....", "..8887899...")]
+RACKED_DRONE = grid("KKKKK\n..K..\n.KKd.\n.KKK.")
 EMITTER = grid("""
     87.............
     9766...........
@@ -54,10 +55,9 @@ def housing(signal):
 
 def shutters(hull, gap):
     hatch = ellipse(SIZE, CENTRE, 8.8)
-    hull.plate(hatch & polygon(SIZE, [(0, 0), (31, 0), (31, 17 - gap), (18, 17 - gap), (13, 12 - gap), (0, 12 - gap)]),
-               IRON, 4)
-    hull.plate(hatch & polygon(SIZE, [(0, 31), (31, 31), (31, 19 + gap), (17, 19 + gap), (12, 14 + gap), (0, 14 + gap)]),
-               IRON, 3)
+    upper = [(0, 0), (31, 0), (31, 17 - gap), (18, 17 - gap), (13, 12 - gap), (0, 12 - gap)]
+    for corners, tone in (upper, 4), ([(31 - x, 31 - y) for x, y in upper], 3):
+        hull.plate(hatch & polygon(SIZE, corners), IRON, tone)
 
 
 def shut(signal):
@@ -69,10 +69,10 @@ def shut(signal):
 
 def opened():
     hull = housing((FIRE, 4))
-    hull.lamp(CENTRE, 8.4, FIRE, 3)
-    for x in 11, 20:
-        hull.pipe((x, 9), (x, 22), 0.6, IRON, 1)
-    shutters(hull, 6)
+    hull.lamp(CENTRE, 8.8, FIRE)
+    for spot in (13, 9), (9, 16), (17, 16):
+        paste(hull.picture, RACKED_DRONE, spot)
+    shutters(hull, 7)
     return hull.picture
 
 
@@ -90,13 +90,11 @@ def wreck():
 def gun():
     """Drawn pointing down."""
     hull = Hull(SIZE)
-    hull.pipe((15.5, 18), (15.5, 28), 3, IRON)
-    hull.pipe((15.5, 27), (15.5, 30), 4, IRON, 4)
-    hull.picture[30, 14:18] = CRIMSON[3]
-    for x in 9.5, 21.5:
-        hull.pipe((x, 12), (x, 21), 1.6, IRON)
-    hull.plate([(13, 8), (18, 8), (21, 12), (21, 19), (19, 23), (12, 23), (10, 19), (10, 12)], IRON, 5)
-    hull.lamp(CENTRE, 3.4, CRIMSON)
+    hull.pipe((15.5, 18), (15.5, 28), 3, IRON, 4)
+    hull.pipe((15.5, 27), (15.5, 30), 4, SCARLET, 4)
+    hull.plate(box(12, 5, 19, 11, 1), IRON, 2)
+    hull.plate([(12, 9), (19, 9), (22, 12), (22, 17), (19, 22), (12, 22), (9, 17), (9, 12)], SCARLET, 4)
+    hull.lamp(CENTRE, 3.4, FIRE)
     return hull.picture
 
 

@@ -1,13 +1,14 @@
 """The enemy's two aircraft, both heading right: the mine layer over the city and the gunship the jet chases."""
-from pictures.kit.palette import CRIMSON, CYAN, FIRE
+from pictures.kit.canvas import blank, ellipse, paste
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, faded
 from pictures.subjects.enemies.plating import GLASS, IRON, NAVY, OCHRE, SCARLET, Hull, box
 from pictures.subjects.enemies.relief import curve
 
 
 def lift_engine(hull, x, top, bottom, radius, tone):
-    for length, width, power in (22, 0.6, 2), (14, 0.45, 4):
-        hull.slit([(x - radius * width, bottom), (x + radius * width, bottom), (x, bottom + length * radius / 14)],
-                  CYAN, power)
+    for length, width, colour in (26, 9, faded(CYAN[2], 0.45)), (19, 7, faded(CYAN[3], 0.8)), (11, 4.5, CYAN[4]):
+        flame = ellipse(hull.size, (x, bottom), width * radius / 14, length * radius / 14) & (hull.ys > bottom)
+        paste(hull.picture, blank(hull.size, colour) * flame[..., None])
     hull.pipe((x, bottom - 8), (x, bottom), radius - 1, IRON, tone - 1, end_radius=radius - 4)
     hull.pipe((x, top), (x, top + 5), radius - 4, IRON, tone, end_radius=radius - 1)
     hull.pipe((x, top + 5), (x, bottom - 8), radius, NAVY, tone)

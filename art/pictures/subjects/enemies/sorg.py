@@ -1,5 +1,7 @@
-"""Sorg, the laboratory's warden: a one-eyed machine head hung from the roof, whole and wrecked, and its fittings."""
-from pictures.kit.canvas import dice, ellipse, grid, line, mirrored, paste, paste_turned, polygon
+"""Sorg, the laboratory's warden: a machine skull hung from the roof, whole and wrecked, and its fittings."""
+import numpy as np
+
+from pictures.kit.canvas import dice, ellipse, grid, grown, line, mirrored, paste, paste_turned, polygon
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK
 from pictures.subjects.enemies.plating import GLASS, IRON, NAVY, OCHRE, SCARLET, Hull, box
 from pictures.subjects.enemies.posing import polar, wave
@@ -7,6 +9,8 @@ from pictures.subjects.enemies.relief import curve
 
 SIZE = (256, 256)
 EYE = (127.5, 119.5)
+SEAMS = ([(56, 96), (66, 96)], [(78, 56), (84, 70), (98, 76)], [(58, 126), (86, 130)],
+         [(84, 186), (90, 160), (98, 154)], [(10, 90), (42, 92)])
 
 SPECIMEN = grid("""
     .u..u.
@@ -65,17 +69,16 @@ def armour(power):
     for x in range(100, 156, 10):
         hull.plate([(x, 166), (x + 6, 166), (x + 6, 180), (x + 3, 186), (x, 180)], IRON, 5)
     hull.plate(box(104, 158, 151, 168, 3), IRON, 3)
-    for left, right in ((both(box(13, 100, 38, 140, 6)), both(box(62, 134, 80, 156, 3)))):
-        for shape in left, right:
-            hull.recess(shape, 3)
+    for points in both(box(13, 100, 38, 140, 6)) + both(box(62, 134, 80, 156, 3)):
+        hull.recess(points, 3)
     for points in both([(8, 148), (44, 148), (41, 154), (9, 154)]):
         hull.chevrons(points, 4)
-    for centre in both([(78, 86)]):
-        hull.dome(centre[0], 8, IRON, 2)
-        hull.lamp(centre[0], 4.4, CRIMSON, power)
-    for points in both([(56, 96), (66, 96)]) + both([(78, 56), (84, 70), (98, 76)]) + both([(58, 126), (86, 130)]) \
-            + both([(84, 186), (90, 160), (98, 154)]) + both([(10, 90), (42, 92)]):
-        hull.seam(*points)
+    for centre in (78, 86), (177, 86):
+        hull.dome(centre, 8, IRON, 2)
+        hull.lamp(centre, 4.4, CRIMSON, power)
+    for seam in SEAMS:
+        for points in both(seam):
+            hull.seam(*points)
     for points in both([(60, 84), (74, 62), (92, 56), (96, 86), (58, 118), (80, 122), (68, 166), (80, 180), (18, 82),
                         (30, 84), (16, 164), (26, 164), (104, 50), (106, 64)]):
         hull.rivets(points)
@@ -111,6 +114,14 @@ def ragged(name, centre, radius):
     return [polar(centre, radius * roll.uniform(*((0.55, 0.8), (0.9, 1.15))[step % 2]), step * 20) for step in range(18)]
 
 
+def hanging(mask):
+    """What of `mask` is still joined to the roof."""
+    held, before = mask & (np.arange(len(mask)) == 0)[:, None], None
+    while not np.array_equal(held, before):
+        held, before = grown(held) & mask, held
+    return held
+
+
 def wrecked():
     hull, shell = skeleton(), armour(1)
     shell.recess(ellipse(SIZE, EYE, 29))
@@ -133,8 +144,9 @@ def wrecked():
         hull.cable(curve([(x, 190), (x + 12, 220), (x + x % 7, 222 + x % 27)], 10), 1.4, (SCARLET, NAVY)[x % 2], 2)
     paste(hull.picture, shell.picture)
     paste_turned(hull.picture, jaw(), (80, 190), (80, 190), -19)
+    hull.picture[~hanging(hull.covered)] = 0
     for points, paint in (([(176, 70), (214, 60), (212, 128)], SCARLET), ([(164, 76), (196, 84), (192, 150)], GLASS),
-                          ([(140, 108), (156, 130), (148, 176)], OCHRE), ([(222, 150), (236, 170), (226, 212)], SCARLET)):
+                          ([(140, 108), (156, 130), (148, 176)], OCHRE), ([(214, 140), (232, 170), (224, 212)], SCARLET)):
         hull.cable(curve(points, 12), 1.3, paint)
         hull.lamp(points[-1], 1.8, FIRE)
     return hull.picture

@@ -1,30 +1,28 @@
-"""The spitter: a gland rooted in the ceiling, with a bead of venom always on its lip."""
+"""The spitter: a barnacle on the ceiling, with a bead of venom always on its lip."""
 from pictures.kit.canvas import grid
 from pictures.subjects.enemies.posing import assembled, squashed
 
-SIZE = (16, 16)
-
-ROOTS = grid("""
-    BCDCBCDDCCBCCB
-    .B.CBBCCBBBB.A
-    .A..........B.
+SHELL = grid("""
+    mnonmnoonmnmlm
+    .nonlnonmlmmlk
+    .onnlonnmlmllk
+    .onlkonmlknmlk
+    .nmkBnnmlBAml.
+    .o..CBnlBBA.m.
 """)
-SAC = grid("""
-    ...CDCB...
-    .CDEDDCCB.
-    CDEEDCCIBB
-    DDDCCCCHGB
-    CIHCDCBBBA
-    CHGCCBIHBA
-    .BCCBBHGA.
-    ..BCCBBA..
-    ..DEDDCB..
-    ..9AFFA8..
+GULLET = grid("""
+    CDDCCCB
+    DON#ONB
+    CDDCCBB
+    .CCBBA.
+    DEDDCCB
+    9AFFFA8
 """)
-BEADS = [grid(rows) for rows in ("HG", "IH\nH.", "JI\nIH", "IH\nJI\nIH")]
+BEADS = [grid(rows) for rows in (".H.", "HIG", "IJH\n.H.", ".I.\nIJH\n.H.")]
 
 
 def draw():
     yield "spr_enemy_spittah_idle", [
-        assembled(SIZE, (squashed(SAC, 2 * swell, sag), (3 - swell, 2)), (ROOTS, (1, 0)), (bead, (7, 11 + sag)))
-        for swell, sag, bead in zip((0, 1, 1, 0), (0, -1, 0, 1), BEADS)]
+        assembled((16, 16), (squashed(GULLET, 2 * swell, 0), (5 - swell, 6 + sag)), (GULLET[:1], (5, 5 + max(sag, 0))),
+                  (SHELL, (1, 0)), (bead, (7, 11 + sag)))
+        for swell, sag, bead in zip((0, 1, 0, 0), (0, -1, 0, 1), BEADS)]
