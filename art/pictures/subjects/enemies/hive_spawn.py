@@ -87,5 +87,5 @@ def draw():
         for frame in range(8)]
     yield "spr_enemy_largeHiveSpawn_attack", [
         spawn(1, -1, 1, arm=(-160, 60)), spawn(0, -2, 2, arm=(140, 35), far_arm=(10, 20)),
-        spawn(0, 0, 3, arm=(95, 10), far_arm=(20, 30)), spawn(3, 3, 3, arm=(-25, -40), far_arm=(-120, -150), slash=True),
-        spawn(2, 2, 1, arm=(-50, -115))]
+        spawn(0, 0, 3, arm=(95, 10), far_arm=(20, 30)),
+        spawn(3, 3, 3, arm=(-25, -40), far_arm=(-120, -150), slash=True), spawn(2, 2, 1, arm=(-50, -115))]

@@ -50,7 +50,8 @@ def roots(relief, name, source, spread, floor, count, radius, z, ramps):
     roll = dice(name)
     for index in range(count):
         reach = (index % 2 * 2 - 1) * spread * (1 - 0.85 * index / count)
-        points = [(source[0] + reach * 0.1, source[1]), (source[0] + reach * 0.5, source[1] + roll.uniform(-1, 2) * radius * 3),
+        points = [(source[0] + reach * 0.1, source[1]),
+                  (source[0] + reach * 0.5, source[1] + roll.uniform(-1, 2) * radius * 3),
                   (source[0] + reach * roll.uniform(0.1, 0.6), floor + radius),
                   (source[0] + reach * 0.8, floor - radius * roll.uniform(0, 3)), (source[0] + reach, floor)]
         thick = radius * roll.uniform(0.6, 1)
@@ -175,7 +176,11 @@ def spawn_crown(relief, centre, radius):
     relief.tube([(centre[0], centre[1] - radius * 0.8), (centre[0], centre[1] + radius * 0.6)], [radius / 3, 1],
                 radius * 0.7, RUST, 1, ribs=4)
     for side in -1, 1:
-        relief.ball((centre[0] + side * radius / 2, centre[1] + 1), (radius / 4, radius / 7), 14, CYAN, 1, glow=True)
+        brow, eye, fang = ([np.add(centre, (side * x * radius, y * radius)) for x, y in ends] for ends in (
+            ((0.85, -0.55), (0.15, -0.05)), ((0.7, -0.15), (0.3, 0.12)), ((0.6, 0.45), (0.2, 0.95))))
+        relief.tube(brow, [radius / 4, radius / 8], radius * 0.7, RUST, 1)
+        relief.tube(eye, radius / 8, 14, CYAN, 1, glow=True)
+        relief.tube(fang, [radius / 5, 0.6], 14, STEEL, 1)
 
 
 def lesser_nest():
@@ -205,16 +210,16 @@ def maw(gape, bulge=0.0):
     for side in -1, 1:
         relief.tube([(15.5 + side * 9, 24), (15.5 + side * 16, 22), (15.5 + side * 12, 13 - 3 * gape)], [2.2, 0.6], 22,
                     BONE, 0.8)
-    relief.ball((15.5, 15.5), (11, 1.2 + 8 * gape), 1, CRIMSON, -2.2, glow=True)
+    relief.ball((15.5, 15.5), (11, 2.2 + 7 * gape), 1, CRIMSON, -2.2, glow=True)
     if gape > 0.3:
         relief.ball((15.5, 17), 2.5 + 4.5 * bulge, 9, FLESH, 0.6)
         for side in -1, 1:
             relief.ball((15.5 + side * (1.5 + 1.5 * bulge), 16), 1.1, 17, FIRE, 0.8, glow=True)
     for side in -1, 1:
         for x in range(10 + side, 24, 4):
-            root = 15.5 + side * (2 + 7.5 * gape * (1 - ((x - 15.5) / 13) ** 2))
+            root = 15.5 + side * (2.6 + 7 * gape * (1 - ((x - 15.5) / 13) ** 2))
             relief.tube([(x, root), (x, root - side * 3.6)], [1.5, 0.6], 17, BONE, 2)
-        lip = 15.5 + side * (7.5 + 14 * gape)
+        lip = 15.5 + side * (9.5 + 12 * gape)
         relief.tube([(3.5, 15.5), (15.5, lip), (27.5, 15.5)], [1.6, 2.8, 1.6], 18, FLESH, 0.7)
     for x, y in (9, 7), (15.5, 4.5), (22, 7):
         relief.ball((x, y - 2.5 * gape), 1.9, 22, FIRE, 0.6, glow=True)

@@ -47,7 +47,7 @@ TENDRILS = grid("""
 def blob(frame, frames, effort):
     swell = round(wave(frame, frames) * effort)
     eye = EYES[max(0, 2 - abs(frame - 4))]
-    tendrils = swayed(TENDRILS, [wave(frame, frames, row / 7) * row / 3 for row in range(5)])
+    tendrils = swayed(TENDRILS, [wave(frame, frames, row / 7) * row / 2.2 for row in range(5)])
     bag = squashed(BAG, 2 * max(swell, 0), -swell)
     return assembled(SIZE, (tendrils, (4, 10)), (bag, (2 - max(swell, 0), 2 + swell / 2)), (eye, (5, 4 + (swell > 0))))
 

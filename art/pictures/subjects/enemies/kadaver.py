@@ -105,7 +105,7 @@ def posed(pose):
 
 def standing(nods):
     breaths = (0, 0, 1, 1, 1, 0, 0)
-    swings = (0, 0, 0, 1, 1, 1, 0)
+    swings = (0, -1, -1, 0, 1, 1, 1)
     return [Pose(hip=(10, 19 + breath), nod=nod, gape=breath + (nod[1] < 0),
                  arm=((6, 16 + breath), (6 + swing, 20 + breath)), far_arm=((16, 16 + breath), (18 - swing, 21)))
             for breath, swing, nod in zip(breaths, swings, nods)]

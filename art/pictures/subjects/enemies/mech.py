@@ -165,7 +165,7 @@ def flashing(picture, at, ramp=FIRE):
 
 def draw():
     yield "spr_enemy_mMech_idle", [walker(dip=dip, eye=eye, charge=charge) for dip, eye, charge in
-                                   ((0, 4, 1), (1, 4, 2), (2, 4, 3), (2, 4, 3), (1, 4, 2), (0, 3, 1))]
+                                   ((0, 4, 1), (1, 4, 2), (2, 4, 3), (2, 4, 4), (1, 4, 2), (0, 3, 1))]
     turning = walker(dip=1, narrow=8)
     yield "spr_enemy_mMech_turn", [turning, walker_head_on(2), walker_head_on(-2), mirrored(turning)]
     yield "spr_enemy_mMech_slap", [walker(shove=-2, swing=60), swipe(walker(dip=2, shove=3, swing=-15)),

@@ -1,11 +1,12 @@
 """The small blobs and the cocoon they spill from."""
 from pictures.kit.canvas import grid, paste
-from pictures.kit.palette import ACID, FLESH, MOSS, STEEL
+from pictures.kit.palette import ACID, RUST, STEEL
 from pictures.subjects.enemies.posing import assembled
 from pictures.subjects.enemies.relief import Relief
 
 POD = (16, 32)
-BROOD = ((6, 12), (9.5, 15), (5.5, 18), (9, 21))
+BROOD = ((8.5, 12), (4.5, 16), (10.5, 18), (5, 22), (10, 24), (7, 27))
+BANDS = (((4, 6), (11, 8)), ((2, 13), (12, 10)), ((2, 17), (13, 21)), ((3, 26), (13, 21)))
 
 FALLING = ("""
     ..JI..
@@ -53,32 +54,32 @@ def blob(rows):
     return assembled((8, 8), (body, (1, 8 - len(body))))
 
 
-def cocoon(swell, split, brood, pulse=0):
-    """`split` is how far the husk has peeled back, `brood` how many are still inside."""
+def cocoon(swell, torn, brood, pulse=0):
+    """`torn` is how many of the silk bands have snapped, from below; `brood` how many eggs are left."""
     relief = Relief(POD)
     for x in 1, 7, 14:
-        relief.tube([(7.5, 9), (7.5, 3), (x, 0)], [1.5, 0.6], 0, STEEL, 0.6)
-        relief.tube([(7.5, 23), (7.5, 29), (x, 31)], [1.5, 0.6], 0, STEEL, 0.3)
-    relief.ball((7.5, 16), (5 + swell, 10), -3, MOSS, -1.2)
-    for index, spot in enumerate(BROOD[4 - brood:]):
-        relief.ball(spot, 2.4, 2, ACID, 0.4 * (index == pulse) - 0.3, glow=True)
-    for side in -1, 1:
-        bulge = 7.5 + side * (8 + 2 * swell)
-        tip = (7.5 + side * (0.8 + split), 26 - split / 2)
-        relief.tube([(7.5 + side, 6), (bulge, 15), tip], [1.6, 2.2 - split / 5, 1], 4, FLESH, 0.4, ribs=4)
-    for y in (10, 16, 22)[:max(0, 3 - 2 * split)]:
-        relief.tube([(4, y - 1), (7.5, y + 2), (11, y - 1)], 0.7, 4.5, FLESH, 0.6)
+        relief.tube([(7.5, 8), (7.5, 3), (x, 0)], [1.5, 0.6], 0, STEEL, 0.4)
+    relief.ball((7.5, 12), (4.5, 7), -3, RUST, -0.2)
+    for index, (x, y) in enumerate(BROOD[:brood]):
+        relief.ball((x, y + swell * index / 5), 2.7 + swell / 2, 1, ACID, 0.7 * (index % 4 == pulse) - 0.4, glow=True)
+    for index, (left, right) in enumerate(BANDS):
+        if index < len(BANDS) - torn:
+            relief.tube([left, (7.5, max(left[1], right[1]) + 1 + swell), right], 1.1, 4, RUST, 1.1)
+        else:
+            for (x, y), side in (left, -1), (right, 1):
+                relief.tube([(7.5 + side * 3, 12), (x + side * swell, y - 3), (x - side, y + 2)], [1.2, 0.6], index,
+                            RUST, 0.6)
     picture = relief.picture()
-    if split and brood:
-        for x, y in (3 - split, 12 + 2 * split), (11 + split, 8 + 3 * split), (7, 22 + 2 * split):
+    if torn and brood:
+        for x, y in (3, 19 + 2 * torn), (12, 15 + 3 * torn), (7, 25 + torn):
             paste(picture, grid("J\nH"), (x, y))
     return picture
 
 
 def draw():
-    yield "spr_enemy_smallBlobHive_idle", [cocoon(swell, 0, 4, pulse) for pulse, swell in enumerate((0, 0.4, 0.8, 0.4))]
+    yield "spr_enemy_smallBlobHive_idle", [cocoon(swell, 0, 6, pulse) for pulse, swell in enumerate((0, 0.4, 0.8, 0.4))]
     yield "spr_enemy_smallBlobHive_burst", [cocoon(*pose) for pose in
-                                            ((1.3, 0, 4), (1.3, 1, 4), (1, 3, 3), (0.6, 4, 2), (0.2, 3, 1), (0, 3, 0))]
+                                            ((1.3, 0, 6), (1.3, 1, 5), (1, 2, 4), (0.6, 2, 3), (0.2, 3, 1), (0, 3, 0))]
     yield "spr_enemy_smallBlobHive_empty", [cocoon(-0.4, 3, 0)]
     yield "spr_enemy_smallBlobSpawn_idle", [blob(rows) for rows in FALLING]
     yield "spr_enemy_smallBlobSpawn_move", [blob(rows) for rows in RUNNING]

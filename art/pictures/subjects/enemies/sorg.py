@@ -62,7 +62,8 @@ def armour(power):
     for points in both([(52, 112), (86, 118), (98, 152), (112, 162), (108, 180), (78, 190), (56, 160)]):
         hull.plate(points, IRON, 4)
     hull.plate([(88, 50), (108, 40), (147, 40), (167, 50), (160, 84), (95, 84)], IRON, 4)
-    for points in both([(52, 84), (74, 54), (96, 50), (102, 72), (126, 84), (126, 92), (100, 92), (86, 110), (52, 104)]):
+    for points in both([(52, 84), (74, 54), (96, 50), (102, 72), (126, 84), (126, 92), (100, 92), (86, 110),
+                        (52, 104)]):
         hull.plate(points, IRON, 5)
     hull.plate([(118, 36), (137, 36), (140, 70), (128, 88), (127, 88), (115, 70)], OCHRE, 4)
     hull.slit(box(126, 46, 129, 70, 1), CRIMSON, power)
@@ -111,7 +112,7 @@ def whole():
 
 def ragged(name, centre, radius):
     roll = dice(name)
-    return [polar(centre, radius * roll.uniform(*((0.55, 0.8), (0.9, 1.15))[step % 2]), step * 20) for step in range(18)]
+    return [polar(centre, radius * (roll.uniform(0.55, 0.8) + step % 2 * 0.35), step * 20) for step in range(18)]
 
 
 def hanging(mask):
@@ -146,7 +147,8 @@ def wrecked():
     paste_turned(hull.picture, jaw(), (80, 190), (80, 190), -19)
     hull.picture[~hanging(hull.covered)] = 0
     for points, paint in (([(176, 70), (214, 60), (212, 128)], SCARLET), ([(164, 76), (196, 84), (192, 150)], GLASS),
-                          ([(140, 108), (156, 130), (148, 176)], OCHRE), ([(214, 140), (232, 170), (224, 212)], SCARLET)):
+                          ([(140, 108), (156, 130), (148, 176)], OCHRE),
+                          ([(214, 140), (232, 170), (224, 212)], SCARLET)):
         hull.cable(curve(points, 12), 1.3, paint)
         hull.lamp(points[-1], 1.8, FIRE)
     return hull.picture
