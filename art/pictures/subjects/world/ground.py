@@ -37,8 +37,10 @@ def body(material, depth):
         within = material.pieces == piece
         light[within] = np.interp(np.median(depth[within]), (4, 8, 12, 16), (5.4, 4.6, 3.4, 2.2)).round()
     light = np.minimum(light, np.interp(depth, (8, 12, 18), (5, 4, 2)).round().astype(int))
-    levels = np.where(joints, 1 + (light > 3), light + (lit & (light > 2)))
-    return np.array(material.body or material.shades, np.uint8)[levels]
+    shades = np.array(material.body or material.shades)
+    face, highlight = shades[light], shades[light + 1]
+    highlight = np.where((light > 2)[..., None], highlight, (3 * face + highlight) // 4)
+    return np.select([joints[..., None], lit[..., None]], [shades[1 + (light > 3)], highlight], face).astype(np.uint8)
 
 
 def lay_edge(picture, strip, depth, along, where=True):
@@ -62,9 +64,10 @@ def tile(material, shape, variant=0):
     above, left, right, below = depths(shape.split())
     beside = np.minimum(left, right)
     picture = body(material, np.minimum(above, np.minimum(beside, below) + 2))
-    lay_edge(picture, edge(material, material.rim, variant), left, YS, left <= below)
-    lay_edge(picture, edge(material, material.rim, variant, 1), right, YS, right <= below)
-    lay_edge(picture, edge(material, material.rim, variant, 2), below, XS, below < beside)
+    rim = edge(material, material.rim, variant)
+    lay_edge(picture, rim, left, YS, left <= below)
+    lay_edge(picture, rim, right, YS, right <= below)
+    lay_edge(picture, edge(material, material.rim, variant, 1), below, XS, below < beside)
     lay_edge(picture, edge(material, material.top, variant), above, XS, (above < 6) | (beside > 4))
     picture[(beside == 0) & (above < 6)] = INK
     rounding = 3 if material.rounded else 1
