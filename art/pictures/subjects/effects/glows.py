@@ -5,7 +5,8 @@ from pictures.kit.bursts import polar
 from pictures.kit.canvas import blank, coordinates
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, MOSS, VIOLET, mix
 
-WARM = mix(FIRE[3], FIRE[4], 0.45)
+# Nearly free of blue: on violet walls a paler yellow turns grey.
+WARM = mix(FIRE[3], FIRE[4], 0.12)
 COLD = mix(CYAN[3], CYAN[4], 0.35)
 
 
@@ -22,7 +23,7 @@ def beam(size, source, reach, spread):
     _, ys = coordinates(size)
     edge = ((spread - abs(angle - np.pi / 2)) / 0.22).clip(0, 1) * ((ys - source[1]) / 3).clip(0, 1)
     cone = edge * edge * (3 - 2 * edge) * (1 - np.minimum(distance / reach, 1) ** 2) ** 2
-    return 1 - (1 - cone * 0.85) * (1 - halo(size, 11, source) * 0.9) * (1 - halo(size, 31, source) * 0.35)
+    return 1 - (1 - cone) * (1 - halo(size, 15, source)) * (1 - halo(size, 31, source) * 0.5)
 
 
 def light(field, colour, *strengths):
@@ -39,7 +40,7 @@ def draw():
     spokes = halo(lamp, 58) * (0.9 + 0.1 * np.cos(angle * 6) * (1 - halo(lamp, 14)))
     yield "spr_light_city1_glow", light(beam(lamp, (63.5, 63.5), 62, 0.8), WARM, 1, 0.97, 1, 0.94)
     yield "spr_light_factory_glow", light(beam((96, 128), (47.5, 31.5), 84, 0.66), COLD, 1, 0.96, 1, 0.98)
-    yield "spr_light_sewer_glow", light(halo(lamp, 56), mix(MOSS[4], FIRE[3], 0.3), 0.74, 0.7, 0.76, 0.66)
+    yield "spr_light_sewer_glow", light(halo(lamp, 56), mix(MOSS[3], FIRE[3], 0.4), 0.86, 0.8, 0.88, 0.76)
     yield "spr_light_temple_glow", light(spokes, mix(VIOLET[3], VIOLET[4], 0.3), 0.72, 0.76, 0.8, 0.76)
     yield "spr_light_bulb_glow", light(halo(lamp, 54), WARM, 1, 0.95, 0.98, 0.92)
     yield "spr_light_plant_glow", light(halo(lamp, 50), CYAN[3], 0.66, 0.72, 0.78, 0.72)

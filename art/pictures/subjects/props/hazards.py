@@ -3,24 +3,24 @@ import numpy as np
 
 from pictures.kit.bursts import billow, polar
 from pictures.kit.canvas import blank, coordinates, dice, grid, limb, outlined, paste, reduced
-from pictures.kit.fittings import DARK_METAL, centred, plate, slab, stripes, swell
+from pictures.kit.fittings import DARK_METAL, centred, plate, rivets, slab, swell
 from pictures.kit.palette import ACID, MOSS, NIGHT, STEEL, faded
 from pictures.kit.strips import strip
 
 TURN = 2 * np.pi
 CRUST = (NIGHT[1], STEEL[0], STEEL[1], STEEL[2])
 SPIKE = """
-    ..J...
-    ..I...
-    ..IH..
-    ..IH..
-    .JIH..
-    .IHG..
-    .9HG6.
-    .98G6.
-    .9876.
-    998765
-    988765
+    ...J...
+    ...I...
+    ..JIH..
+    ..JIH..
+    ..IIH..
+    .JIHHG.
+    .IIHHG.
+    .9IH7G.
+    99H877G
+    9988776
+    9988766
 """
 SPIT = """
     ....H... ........
@@ -83,16 +83,12 @@ def corrosion(size):
 
 def spikes(index):
     picture = blank((32, 16))
-    for x in (5, 13, 21):
-        paste(picture, grid(SPIKE, dict(zip("9876", STEEL[2::-1] + (NIGHT[1],)))), (x, 5))
-    for number, x in enumerate((1, 9, 17, 25)):
-        spike = paste(blank((32, 16)), grid(SPIKE), (x, 2))
-        paste(picture, spike)
-        if index // 2 == number:
-            paste(picture, grid(".J.\nJ*J\n.J."), (x + 1, 1 + index % 2 * 2))
+    for x in range(0, 32, 8):
+        paste(picture, grid(SPIKE), (x, 1))
+    paste(picture, grid(".J.\nJ*J\n.J."), (index // 2 * 8 + 2, 1 + index % 2 * 3))
     picture = outlined(picture)
     plate(picture, (0, 13, 32, 4), DARK_METAL, 0)
-    stripes(picture, (0, 14, 32, 2), (ACID[2], STEEL[0]), 2)
+    rivets(picture, range(3, 32, 8), (14,))
     return picture
 
 

@@ -14,6 +14,7 @@ CASING = NIGHT[2:5]
 ARMOUR = tuple(mix(colour, NIGHT[2], 0.35) for colour in (NIGHT[1], STEEL[0], STEEL[1], STEEL[2], STEEL[3]))
 PAINT = tuple(mix(colour, NIGHT[2], 0.4) for colour in (NIGHT[1], *RUST[:4]))
 WARNING = (RUST[2], NIGHT[1])
+KEYS = (NIGHT[1], CYAN[2], NIGHT[1], NIGHT[1], CRIMSON[3], NIGHT[1], CYAN[2])
 SPECIMENS = ("""
     ....uuuu....
     ..uuuuuuuu..
@@ -95,7 +96,7 @@ def desk(picture, x, floor, width):
         vent(picture, (left, floor - 10, 11, 8), NIGHT[3])
     plate(picture, (x, floor - 19, width, 6), CASING, 2)
     for index, left in enumerate(range(x + 4, x + width - 5, 3)):
-        fill(picture, (left, floor - 17, 2, 1), (NIGHT[1], CYAN[2], NIGHT[1], NIGHT[1], CRIMSON[3])[index * index % 7 % 5])
+        fill(picture, (left, floor - 17, 2, 1), KEYS[index % len(KEYS)])
 
 
 def tank(picture, x, floor, specimen):

@@ -17,6 +17,8 @@ WEEDS = {
     "BG_1": ("s... r... .r.. .r.s .r.r .rr. rqr. rqq. .rq. .rqq .qq. .qqp", 8, 5),
     "BG_2": ("..o. .on. .nm. .nm. ..r. ..r. s.r. r.r. r.q. .rq. .rq. .rqr .rqr .qq. .qq. qqq. pqqp", 11, 7),
 }
+# On a mushroom's cap: across, up and radius, as shares of the cap's radius.
+SPOTS = ((-0.55, 0.3, 0.12), (-0.15, 0.52, 0.14), (0.15, 0.27, 0.1), (0.45, 0.45, 0.1), (0.72, 0.2, 0.08))
 BELL = """
     ..jjii..
     .j*jiih.
@@ -161,14 +163,15 @@ def mushroom(picture, root, top, radius, ramp):
     stalk = (abs(across) < 1) & (ys > y)
     shade = 0.55 - across * 0.33 - (ys - y < radius * 0.55) * 0.4 - ((ys + across ** 2 * 2) % 11 < 1) * 0.25
     paste(picture, outlined(reduced(shade, (*NIGHT[2:], mix(NIGHT[4], ramp[4], 0.35)), stalk), EDGE))
-    swell(picture, (skirt > 0) & (skirt < 1 + np.sin(xs * 2) * 0.2) & (abs(across) < 1 + skirt * 0.8), ramp[:3], 1, EDGE)
+    frill = (skirt > 0) & (skirt < 1 + np.sin(xs * 2) * 0.2) & (abs(across) < 1 + skirt * 0.8)
+    swell(picture, frill, ramp[:3], 1, EDGE)
     gills = np.sin(np.arctan2(xs - x, (ys - y + radius * 0.3) * 2.5) * radius * 1.3)
     paste(picture, outlined(reduced(0.5 + gills * 0.4, ramp[1:4], ellipse(size, top, radius - 1, radius * 0.27)), EDGE))
     cap = ellipse(size, top, radius, radius * 0.72) & (ys < y + 1 - (1 - ((xs - x) / radius) ** 2) * radius * 0.1)
     lit = 1 - np.hypot((xs - x) / radius + 0.35, (ys - y) / radius * 1.3 + 0.75) * 0.68
     paste(picture, outlined(reduced(lit, ramp[:3], cap, 0.5), EDGE))
-    for dx, dy, share in ((-0.55, 0.3, 0.12), (-0.15, 0.52, 0.14), (0.15, 0.27, 0.1), (0.45, 0.45, 0.1), (0.72, 0.2, 0.08)):
-        spot = ellipse(size, (round(x + dx * radius), y - dy * radius), radius * share + 0.4, radius * share * 0.6 + 0.3)
+    for dx, dy, share in SPOTS:
+        spot = ellipse(size, (round(x + dx * radius), y - dy * radius), radius * share + 0.4, radius * share / 2 + 0.5)
         picture[spot & cap] = ramp[3]
         picture[spot & cap & ~shifted(spot, 1, 1)] = ramp[4]
     for dx in (-0.8, -0.5, 0.6, 0.85):
@@ -177,6 +180,7 @@ def mushroom(picture, root, top, radius, ramp):
         picture[drop, column] = ramp[4]
 
 
+# Each mushroom's root, the middle of its cap, its radius and its colour.
 GROVES = (
     [(30, (32, 22), 27, VIOLET), (42, (48, 84), 12, VIOLET), (20, (14, 106), 8, CYAN)],
     [(36, (40, 18), 20, CYAN), (26, (19, 58), 16, CYAN), (44, (50, 104), 9, VIOLET)],
