@@ -19,12 +19,12 @@ ROCKET = """
     ........ ........ ........ ........
 """
 MINE = """
-    8.##.8 ..88.. 8.##.8 ..88..
-    .8987. .#98#. .8987. .#98#.
-    #9ed7# 89dc77 #9cb7# 89dc77
-    #8dd6# 88cc67 #8bb6# 88cc67
-    .7766. .#76#. .7766. .#76#.
-    7.##.7 ..77.. 7.##.7 ..77..
+    9.NN.8 ..99.. 9.NN.8 ..99..
+    .N998. .N99N. .N998. .N99N.
+    N9*e8M 99ed88 N9dc8M 99ed88
+    N9ed7M 98dd77 N9cb7M 98dd77
+    .887L. .M77L. .887L. .M77L.
+    8.MM.7 ..77.. 8.MM.7 ..77..
 """
 PLASMA = """
     ........ ........ ..v..... ........
@@ -83,8 +83,8 @@ def saw():
     distance, angle = polar((8, 8))
     for index in range(10):
         tooth = (angle / np.pi * 2 - index / 5) % 1
-        picture = reduced(0.45 + np.cos(angle * 2 - index * np.pi / 5) * 0.4, STEEL[3:], distance < 2.8 + tooth * 1.7)
-        picture[distance < 1.7] = STEEL[2]
+        picture = reduced(0.45 + np.cos(angle * 2 - index * np.pi / 5) * 0.4, STEEL[3:], distance < 2.6 + tooth * 2)
+        picture[distance < 2.3] = STEEL[1]
         picture[distance < 1] = FIRE[2]
         yield picture
 
