@@ -46,7 +46,7 @@ def windows(pen, look, roll, x, y, width, bottom):
         if unit > 1 and floor % 7 == 6:
             pen.rows(x - 1, top + 1, width + 2, (look.trim, look.face, look.shade))
             continue
-        lit, chance = False, 0.3 if roll.rand() < 0.3 else 0.02
+        lit, chance = False, 0.35 if roll.rand() < 0.35 else 0.05
         for left in lefts:
             lit = roll.rand() < (0.55 if lit else chance)
             if lit or unit > 1:
@@ -116,6 +116,7 @@ def tower(pen, look, roll, x, y, width, bottom):
     roof(pen, look, roll, x, y, width)
     windows(pen, look, roll, x, y, width, bottom)
     if look.scale > 2:
+        pen.box(x, y + 3, 1, bottom - y, look.edge)
         pen.columns(x + width - 7, y + 3, bottom - y, (look.trim, look.face))
         for top in range(y + roll.randint(20, 60), bottom, 190):
             signboard(pen, look, roll, x + roll.choice((-8, width - 3)), top)

@@ -2,7 +2,8 @@
 import numpy as np
 
 from .canvas import BAYER, coordinates, dice, paste, reduced, size_of, smooth_noise, solid
-from .palette import blended, mix
+from .palette import WHITE, blended, mix
+from .pen import new_pen
 
 
 def stepped(field, steps, dither=0.5):
@@ -72,18 +73,18 @@ def add_streaks(picture, name, top, bottom, body, edge, cover=0.5, light=1):
         picture[:] = tinted(picture, edge, rim(cloud, 0, 2 * light) * share * 0.6)
 
 
-def billows(size, puffs, ramp):
-    """Heaped cloud or smoke from (x, y, radius) puffs, shaded as one body lit from the upper left."""
-    height, light = np.zeros(size[::-1]), np.zeros(size[::-1])
+def billows(size, puffs, ramp, reach):
+    """Heaped cloud or smoke from (x, y, radius) puffs. Light from the upper left sinks `reach` pixels into it."""
+    pen, roll = new_pen(size, wrap=True), dice("billows")
     for x, y, radius in puffs:
-        rows = np.arange(max(0, int(y - radius)), min(size[1], int(y + radius) + 2))[:, None]
-        columns = np.arange(int(x - radius), int(x + radius) + 2)[None]
-        dx, dy, place = (columns - x) / radius, (rows - y) / radius, (rows, columns % size[0])
-        bulge = np.sqrt((1 - dx * dx - dy * dy).clip(0))
-        raised = np.where(bulge > 0, bulge * radius + y * 0.5, 0)
-        light[place] = np.where(raised > height[place], 0.38 - 0.22 * dx - 0.48 * dy + 0.1 * bulge, light[place])
-        height[place] = np.maximum(raised, height[place])
-    return reduced(light, ramp, height > 0)
+        pen.disc(x, y, round(radius * 0.85), WHITE)
+        for turn in roll.uniform(0, 2 * np.pi, 5):
+            pen.disc(x + radius * 0.7 * np.cos(turn), y + radius * 0.6 * np.sin(turn), round(radius * 0.4), WHITE)
+    mask = solid(pen.picture)
+    light = np.zeros(mask.shape)
+    for depth in np.linspace(2, reach, len(ramp) - 1):
+        light += rim(mask, round(depth * 0.6), round(depth))
+    return reduced((light + 0.5) / len(ramp), ramp, mask)
 
 
 def layered(*pictures):

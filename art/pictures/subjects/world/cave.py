@@ -7,7 +7,7 @@ from pictures.kit.pen import Pen, new_pen
 from pictures.kit.scenery import fogged, glow_field, layered, rim, rough_noise, tinted
 
 WIDTH = 960
-AIR = mix(CYAN[1], NIGHT[4], 0.3)
+AIR = mix(CYAN[1], NIGHT[3], 0.3)
 SHINE = mix(CYAN[2], MOSS[3], 0.2)
 
 
@@ -50,9 +50,10 @@ def backdrop():
     size = (WIDTH, 800)
     xs, ys = coordinates(size)
     picture = tinted(blank(size, AIR), SHINE, 0.75 * smooth_noise(size, (240, 130), "cave air") ** 1.5, 14)
-    far = rock(galleries(size, "far", (-10, 170, 390, 600, 830), 9, 9), "far", mix(AIR, NIGHT[3], 0.2),
+    far = rock(galleries(size, "far", (-10, 170, 390, 600, 830), 9, 9), "far", mix(AIR, NIGHT[2], 0.12),
                mix(AIR, SHINE, 0.35))
-    near = rock(galleries(size, "near", (0, 310, 570, 830), 5, 17), "near", mix(AIR, NIGHT[2], 0.5), AIR)
+    near = rock(galleries(size, "near", (0, 310, 570, 830), 5, 17), "near", mix(AIR, NIGHT[2], 0.5),
+                mix(AIR, SHINE, 0.25))
     shafts = np.sin((xs + ys * 0.45) * 2 * np.pi / 320) + 0.5 * np.sin((xs + ys * 0.45) * 2 * np.pi / 60)
     picture = tinted(layered(picture, far), SHINE, (shafts > 0.85) * 0.2 * np.sin(ys / 95) ** 2, 20)
     pen, roll = Pen(layered(picture, near), wrap=True), dice("spores")
@@ -86,7 +87,7 @@ def mushroom(pen, roll, x, y, radius, bottom, glow):
                 for turn in turns]
         pen.shape(dome + [point for point in lip if point[0] >= dome[-1][0]], mix(face, glow, share))
     pen.line(lip, mix(face, glow, 0.75))
-    for dx, dy, side in ((-0.6, 0.27, 0.16), (-0.25, 0.46, 0.2), (0.1, 0.27, 0.24), (0.55, 0.28, 0.14), (0.25, 0.48, 0.1)):
+    for dx, dy, side in ((-0.6, 0.27, 0.16), (-0.25, 0.46, 0.2), (0.1, 0.27, 0.24), (0.55, 0.28, 0.14)):
         pen.oval(x + radius * dx, y - radius * dy, radius * side + 1, radius * side / 2 + 1, mix(face, glow, 0.45))
     for dx in roll.uniform(-0.9, 0.9, radius // 6) * radius:
         length = roll.randint(6, radius)
@@ -105,15 +106,15 @@ def mushroom_forest():
     return fogged(pen.picture, AIR, {0: 0.1, 960: 0.2})
 
 
-def crystal_cluster(pen, roll, x, y, face, glow):
-    for lean in (-0.8, 0.7, -0.3, 0.15):
-        length = roll.uniform(14, 22) * (1.3 - abs(lean))
+def crystal_cluster(pen, roll, x, y, slant, face, glow):
+    for spread in (-0.5, 0.7, 0.3, -0.1):
+        length, lean = roll.uniform(15, 25) * (1.3 - abs(spread)), slant * (1 + spread)
         along, side = np.array((np.sin(lean), -np.cos(lean))), np.array((np.cos(lean), np.sin(lean))) * 2.6
-        foot = np.array((x + lean * 6, y))
+        foot = np.array((x, y + spread * 10))
         neck, tip = foot + along * length, foot + along * (length + 5)
         pen.shape([foot - side, neck - side, tip, neck + side, foot + side], mix(face, glow, 0.25))
-        pen.shape([foot - side, neck - side, tip, foot], mix(face, glow, 0.5))
-        pen.line([neck - side, tip], mix(face, glow, 0.85))
+        pen.shape([foot - side, neck - side, tip, foot], mix(face, glow, 0.42))
+        pen.line([neck - side, tip], mix(face, glow, 0.7))
 
 
 def spires():
@@ -126,16 +127,15 @@ def spires():
                  (280, 700)):
         mask |= abs(across(xs, x) + 6 * np.sin(ys / 47 + x)) < (ys - y).clip(0) ** 0.56 * (1.05 + 0.35 * beds)
     picture = rock(mask, "spires", face, mix(NIGHT[3], CYAN[1], 0.7))
-    rows, columns = np.nonzero(rim(mask, 1, 0) | rim(mask, -1, 0))
     pen = new_pen(size, wrap=True)
-    for index in roll.choice(len(rows), 34):
-        x, y, glow = columns[index], rows[index], (CYAN[3], VIOLET[3])[roll.randint(2)]
-        band = slice(max(0, y - 40), y + 40)
-        picture[band] = tinted(picture[band], glow, 0.25 * glow_field(size, (x, y - 6), 30)[band], 16)
-        crystal_cluster(pen, roll, x, y, face, glow)
-        pen.shape([(x - 11, y), (x + 11, y), (x + 6, y + 7), (x, y + 16), (x - 5, y + 8)], face)
-        pen.box(x - 11, y, 22, 1, mix(face, glow, 0.35))
-    return layered(picture, pen.picture)
+    for side in (-1, 1):
+        rows, columns = np.nonzero(rim(mask, -side, 0))
+        for index in roll.choice(len(rows), 15):
+            x, y, glow = columns[index] - 4 * side, rows[index], (CYAN[3], VIOLET[3])[roll.randint(2)]
+            band = slice(max(0, y - 40), y + 40)
+            picture[band] = tinted(picture[band], glow, 0.3 * glow_field(size, (x + 6 * side, y - 6), 30)[band], 16)
+            crystal_cluster(pen, roll, x, y, 0.8 * side, face, glow)
+    return layered(pen.picture, picture)
 
 
 def draw():

@@ -29,10 +29,11 @@ def moon():
     dx, dy = (xs - centre[0]) / radius, (ys - centre[1]) / radius
     light = 0.42 - 0.3 * dx - 0.2 * dy + 0.36 * np.sqrt((1 - dx * dx - dy * dy).clip(0))
     light -= 0.15 * (rough_noise(size, 22, "seas") > 0.54)
-    for x, y, reach in ((96, 52, 7), (88, 84, 9), (116, 96, 5), (119, 44, 4), (109, 70, 3), (78, 64, 3), (102, 104, 3)):
+    for x, y, reach in ((96, 52, 7), (88, 84, 9), (116, 96, 5), (119, 44, 4), (109, 70, 3), (78, 64, 3)):
         crater = ellipse(size, (x, y), reach)
         light += 0.18 * rim(crater, -1, -1) - 0.1 * crater - 0.16 * rim(crater, 2, 2)
-    ramp = blended(7, NIGHT[3], NIGHT[4], mix(STEEL[3], CYAN[3], 0.2), mix(STEEL[4], CYAN[4], 0.6))
+    ramp = blended(7, NIGHT[3], NIGHT[4], mix(mix(STEEL[3], NIGHT[4], 0.3), CYAN[3], 0.15),
+                   mix(STEEL[3], CYAN[4], 0.45))
     whole = reduced(light, ramp, ellipse(size, centre, radius), 0.3)
     wound = polygon(size, [(148, 38), (136, 56), (140, 63), (126, 72), (133, 83), (129, 92), (141, 112), (170, 80)])
     whole[rim(~wound, -3, 0) & (whole[..., 3] > 0)] = ramp[1]

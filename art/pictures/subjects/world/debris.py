@@ -1,10 +1,13 @@
 """What grows on, hangs from and lies about the ground, in front of it. Cells are drawn side by side."""
-from pictures.kit.canvas import blank, grid, mirrored, paste
-from pictures.kit.palette import INK, NIGHT, STEEL, mix
+from pictures.kit.canvas import blank, grid, mirrored, paste, swapped
+from pictures.kit.palette import INK, NIGHT, RUST, STEEL, mix
 from pictures.kit.pen import new_pen
 from pictures.kit.tiles import CELL, cut, laid_out
 
+from .materials import EARTH
+
 SQUARE = (CELL, CELL)
+DRIPSTONES = "aAvV"  # as dull as the soil, or they would pass for spikes
 
 STANDING = {"gGwfmM": """
     ................ .........t...... ................ ................ ................ ................
@@ -130,6 +133,8 @@ def drawn_cells(strips, on_floor):
         strip = grid(text)
         for index, character in enumerate(characters):
             part = strip[:, index * (CELL + 1):][:, :CELL]
+            if character in DRIPSTONES:
+                part = swapped(part, RUST, EARTH[3:8])
             cells[character] = paste(blank(SQUARE), part, (0, (CELL - len(part)) * on_floor))
     return cells
 

@@ -14,13 +14,12 @@ CLOUD = blended(5, mix(NIGHT[4], LILAC, 0.5), mix(LILAC, FLESH[3], 0.45), FLESH[
 
 def cloud_bank(size, name, level, swell, ramp):
     roll, puffs = dice(name), []
-    for x in range(0, size[0], 5):
-        heap = swell * (1 + np.sin(x * 2 * np.pi / 320 + level) * np.sin(x * 2 * np.pi / 192)) * roll.rand()
-        puffs.append((x, level - heap, roll.uniform(6, 17)))
-    puffs += [(x, level + 16, 22) for x in range(0, size[0], 16)]
-    picture = billows(size, puffs, ramp)
+    for x in range(0, size[0], 8):
+        heap = swell * (1 + np.sin(x * 2 * np.pi / 320 + level) * np.sin(x * 2 * np.pi / 192)) * roll.uniform(0.7, 1)
+        puffs += [(x, y, roll.uniform(8, 15)) for y in np.arange(level - heap, level + 24, 9)]
+    picture = billows(size, puffs, ramp, 15)
     picture[level + 16:] = ramp[0]
-    return fogged(picture, ramp[0], {level - 10: 0, level + 16: 1}, 4)
+    return picture
 
 
 def backdrop():
@@ -29,7 +28,8 @@ def backdrop():
                          290: DAWN}, 36)
     add_stars(picture, "dawn", 200, 130, STEEL[4])
     add_streaks(picture, "cirrus", 50, 230, mix(LILAC, NIGHT[3], 0.3), ROSE, 0.44, -1)
-    return layered(picture, cloud_bank(size, "bank", 285, 34, blended(4, mix(ROSE, LILAC, 0.25), DAWN)))
+    return layered(picture, cloud_bank(size, "bank", 280, 36, blended(4, mix(ROSE, DAWN, 0.2), DAWN)),
+                   cloud_bank(size, "low bank", 297, 24, blended(4, mix(ROSE, LILAC, 0.2), mix(ROSE, DAWN, 0.6))))
 
 
 def range_of_mountains(size, name, level, height, face, lit):
@@ -54,8 +54,10 @@ def horizon():
 def far_towers():
     size = (960, 300)
     look = Look(mix(LILAC, NIGHT[3], 0.35), ROSE, 1, 0.45)
-    return layered(skyline(size, "drowned", look, (85, 150), (13, 30), (-2, 20)),
-                   cloud_bank(size, "sea of fog", 200, 14, blended(4, mix(LILAC, NIGHT[4], 0.5), mix(LILAC, ROSE, 0.7))))
+    fog = blended(7, mix(LILAC, ROSE, 0.7), mix(LILAC, NIGHT[4], 0.5), mix(NIGHT[4], NIGHT[3], 0.6))
+    banks = [cloud_bank(size, "fog", 200 + 36 * row, 13, fog[2 * row:2 * row + 3][::-1]) for row in range(3)]
+    return layered(fogged(skyline(size, "drowned", look, (85, 150), (13, 30), (-2, 20)), fog[1], {130: 0, 205: 0.6}),
+                   *banks)
 
 
 def near_towers():
@@ -70,9 +72,10 @@ def cloud(size, name, opacity):
     base, peak, puffs = height * 0.8, roll.uniform(0.3, 0.5), []
     for share in np.linspace(0.09, 0.92, 46):
         bulk = np.interp(share, (0, peak, 0.75, 1), (0.2, 1, 0.35, 0.1))
-        radius = 2 + height * 0.2 * bulk * roll.uniform(0.6, 1)
-        puffs.append((share * width, base - height * 0.5 * bulk * roll.rand() ** 0.8, radius))
-    picture = billows(size, puffs, CLOUD)
+        radius = 3 + height * 0.2 * bulk * roll.uniform(0.6, 1)
+        puffs.append((share * width, base - height * 0.45 * bulk * roll.rand() ** 0.8, radius))
+    front = [(x + 4, (y + 2 * base) / 3, radius * 0.8) for x, y, radius in puffs[4:-6:2]]
+    picture = layered(billows(size, puffs, CLOUD, height // 3), billows(size, front, CLOUD[:4], height // 6))
     picture[int(base) + 2:] = 0
     for row in range(int(base) - 3, int(base) + 5, 2):
         left, right = int(width * roll.uniform(0.02, 0.3)), int(width * roll.uniform(0.7, 0.99))

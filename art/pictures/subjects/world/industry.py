@@ -8,7 +8,7 @@ from pictures.kit.pen import new_pen
 from pictures.kit.scenery import add_stars, add_streaks, billows, fogged, layered, sky
 
 SMOG = mix(FLESH[2], NIGHT[4], 0.4)
-AFTERGLOW = mix(FLESH[2], RUST[3], 0.55)
+AFTERGLOW = mix(mix(FLESH[2], RUST[3], 0.55), SMOG, 0.2)
 GROUND_FOG = mix(NIGHT[3], FLESH[1], 0.3)
 
 
@@ -74,10 +74,10 @@ def works(size, name, look, level, smoke=None):
             pen.box(left, y - 4 * unit, 1, 4 * unit, look.lamp(RUST[4]))
         storey_block(pen, look, x, y, width, size[1] - y)
         windows(pen, look, roll, x, y, width, y + 40 * unit)
-        for age in range(22) if mouth else ():
+        for age in range(26) if mouth else ():
             puffs.append((mouth[0] + unit * (age ** 1.7 / 4 + roll.randn() * age / 6),
-                          mouth[1] - unit * (age * 2.2 + roll.randn() * age / 6), unit * (2.5 + age * 0.36)))
-    return layered(billows(size, puffs, smoke), pen.picture) if smoke else pen.picture
+                          mouth[1] - unit * (age * 2.2 + roll.randn() * age / 6), unit * (2.5 + age * 0.3)))
+    return layered(billows(size, puffs, smoke, 6 * unit), pen.picture) if smoke else pen.picture
 
 
 def backdrop():
@@ -89,7 +89,7 @@ def backdrop():
     far = Look(mix(SMOG, GROUND_FOG, 0.2), AFTERGLOW, 1, 0.3)
     near = Look(mix(GROUND_FOG, NIGHT[2], 0.25), SMOG, 2, 0.55)
     fumes = blended(3, mix(SMOG, GROUND_FOG, 0.3), mix(SMOG, AFTERGLOW, 0.3))
-    smoke = blended(4, GROUND_FOG, SMOG)
+    smoke = blended(4, mix(GROUND_FOG, SMOG, 0.2), SMOG)
     return layered(picture, fogged(works(size, "far works", far, 182, fumes), SMOG, {170: 0, 240: 1}),
                    fogged(works(size, "near works", near, 222, smoke), GROUND_FOG, {240: 0, 380: 1}),
                    works(size, "nearest works", Look(NIGHT[2], GROUND_FOG, 3, 0.5), 470))

@@ -22,12 +22,13 @@ class Material:
 
 
 def shades(deep, low, middle, high, bright):
-    return (INK, mix(INK, deep, 0.72), deep, *blended(7, mix(deep, low, 0.5), mix(low, middle, 0.5), high, bright))
+    return (INK, mix(INK, deep, 0.75), mix(deep, low, 0.1), *blended(7, mix(deep, low, 0.5), mix(low, middle, 0.5), high, bright))
 
 
 CONCRETE = Material(
-    shades(NIGHT[1], NIGHT[3], mix(NIGHT[4], STEEL[2], 0.5), mix(NIGHT[4], STEEL[3], 0.65), STEEL[4]),
-    courses(16, 8, 8),
+    shades(mix(NIGHT[1], STEEL[1], 0.15), mix(NIGHT[3], STEEL[1], 0.6), mix(NIGHT[4], STEEL[2], 0.7),
+           mix(STEEL[2], STEEL[3], 0.75), STEEL[4]),
+    cobbles([(3, 3), (12, 5), (6, 12)]),
     top="""
         9999999999999998 9999999869999998 9999999999999998 9999999999999998
         8888888888888885 8888888548888885 8888888888888885 8888888888888885
@@ -74,7 +75,7 @@ ARMOURED_EARTH = Material(
         4424444444442442 4424141414142442 4424555555542442 4424444244442442
         1111111111111111 1111111111111111 1111111111111111 1111111111111111
     """,
-    rounded=True, body=blended(10, *EARTH[:7]))
+    rounded=True, body=(*EARTH[:3], *blended(7, *EARTH[2:8])[1:]))
 
 FACTORY = Material(
     shades(mix(NIGHT[1], CYAN[0], 0.35), mix(NIGHT[3], CYAN[1], 0.35), mix(STEEL[2], CYAN[2], 0.25),
@@ -148,8 +149,8 @@ WOOD = Material(
     """)
 
 SEWER_BRICK = Material(
-    shades(mix(NIGHT[1], MOSS[0], 0.7), mix(MOSS[1], STEEL[1], 0.55), mix(MOSS[2], STEEL[2], 0.7),
-           mix(MOSS[3], STEEL[3], 0.7), mix(MOSS[4], STEEL[4], 0.55)),
+    shades(mix(STEEL[0], MOSS[0], 0.6), mix(RUST[1], STEEL[1], 0.5), mix(RUST[2], STEEL[2], 0.55),
+           mix(RUST[3], STEEL[3], 0.55), mix(RUST[4], STEEL[4], 0.5)),
     courses(8, 4, 4),
     top="""
         8999998689999986 89999ttttt999986 8999998689999986 8999998689999986

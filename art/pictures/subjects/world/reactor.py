@@ -34,8 +34,8 @@ def wall():
             pen.box(x + 20, y + 5, 3, 2, CRIMSON[2])
     for index in range(14):
         side = index % 2 * 2 - 1
-        start, end = (200 + side * roll.randint(150, 200), roll.randint(-20, 230)), (200 + side * 80, 100 + 9 * index)
-        sag, width = roll.randint(20, 55), roll.choice((3, 4, 6))
+        start, end = (200 + side * 205, 20 * index - roll.randint(30)), (200 + side * 80, 80 + 12 * index)
+        sag, width = roll.randint(12, 36), roll.choice((4, 5, 7))
         for lift, shade, thinner in ((-1, 0, -2), (1, 5, 1), (0, 3, 1)):
             pen.cable((start[0], start[1] - lift), (end[0], end[1] - lift), sag, METAL[shade], width - thinner)
     pen.shape([(150, 250), (250, 250), (290, 360), (110, 360)], METAL[1])

@@ -4,7 +4,7 @@ from typing import Callable
 
 from pictures.kit.canvas import grid
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, blended, mix
-from pictures.kit.tiles import cobbles, courses, plates
+from pictures.kit.tiles import courses, plates
 
 
 @dataclass(frozen=True)
@@ -12,7 +12,7 @@ class WallSet:
     build: str  # "metal", "masonry", "rock" or "timber"
     face: tuple
     highlight: tuple
-    layouts: tuple  # ways to divide a cell into pieces; the first is the commonest
+    layouts: tuple  # ways to divide a cell into pieces; the first is the commonest; rock has none
     glow: tuple
     paint: tuple  # of pipes and bands
     showpiece: Callable  # draws on 32x48 pixels of wall
@@ -173,11 +173,6 @@ def shelves(pen, wall):
                 pen.columns(x, y + kind - 1, 13 - kind, (colour, colour, s[0], s[6], s[4]))
 
 
-def stones(*inner):
-    """Rock whose outer stones are always the same, so that cells join."""
-    return cobbles([(0, 0), (9, 0), (0, 8), *inner])
-
-
 WALL_SETS = {
     "lab": WallSet("metal", mix(mix(NIGHT[2], NIGHT[3], 0.45), CYAN[1], 0.12), NIGHT[4],
                    (plates("0000", "0000", "0000", "0000"), plates("0000", "0000", "0000", "1111")),
@@ -189,8 +184,7 @@ WALL_SETS = {
                    FIRE, RUST[3], furnace),
     "sewer": WallSet("masonry", mix(MOSS[1], NIGHT[2], 0.45), mix(MOSS[2], NIGHT[4], 0.6), (courses(8, 4, 4),),
                      MOSS, RUST[2], outfall),
-    "soil": WallSet("rock", mix(NIGHT[2], VIOLET[0], 0.1), mix(NIGHT[4], NIGHT[3], 0.35),
-                    (stones((8, 8)), stones((7, 9)), stones((6, 6), (10, 10)), stones((9, 7))),
+    "soil": WallSet("rock", mix(NIGHT[2], VIOLET[0], 0.1), mix(NIGHT[4], NIGHT[3], 0.35), (),
                     CYAN, RUST[2], crystals),
     "steel": WallSet("metal", mix(NIGHT[2], STEEL[1], 0.2), mix(NIGHT[3], STEEL[2], 0.5),
                      (plates("0000", "0000", "1111", "1111"), plates("0000", "0000", "0000", "0000"),

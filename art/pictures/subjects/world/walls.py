@@ -9,6 +9,7 @@ from pictures.kit.tiles import CELL, cell_of, cut, laid_out, relief
 from .wall_sets import WALL_SETS
 
 SQUARE = (CELL, CELL)
+CRAG = (0, 0, 0, 0, 0, -1, -2, -1, -1, -1, 0, 1, 1, 1, 1, 1)  # how far a rock's edge juts, along one cell
 VARIED_CELLS = [(column, row) for row in (0, 1, 2, 4, 5, 6) for column in (5, 6, 7)]
 
 # Small things fixed to a wall, side by side. Digits are the wall's shades; a, b and c its glow, dim to bright.
@@ -66,11 +67,24 @@ def letters(wall):
         letter: mix(wall.shades[2], MOSS[step], 0.5) for step, letter in enumerate("pqr")}
 
 
+def bedded_stones(wall, roll):
+    s, pen = wall.shades, new_pen(SQUARE, wall.shades[3])
+    for width in sorted(roll.choice((3, 4, 5, 7, 9, 12), roll.randint(1, 4))) if roll else (4,):
+        height = width * 2 // 3
+        x, y = (roll.randint(CELL - width + 1), roll.randint(CELL - height - 1)) if roll else (3, 9)
+        pen.oval(x, y + 2, width, height, s[2])
+        pen.oval(x, y, width, height, mix(s[3], s[4], 0.9))
+        pen.oval(x + 1, y + 1, width - 1, height, mix(s[3], s[4], 0.3))
+    return pen.picture
+
+
 def surface(wall, roll=None):
     """One cell of wall; with dice, a few of its pieces differ."""
+    if wall.build == "rock":
+        return bedded_stones(wall, roll)
     s = wall.shades
     pieces = wall.layouts[roll.randint(len(wall.layouts)) if roll and roll.rand() < 0.5 else 0]
-    joints, lit = relief(pieces, wall.build == "rock", wall.build == "metal")
+    joints, lit = relief(pieces, framed=wall.build == "metal")
     picture = blank(SQUARE, s[3])
     picture[lit] = mix(s[3], s[4], 0.6)
     for piece in np.unique(pieces) if roll else ():
@@ -125,7 +139,7 @@ def inset(wall, margin, corner):
     depth = np.minimum(across, down)
     if wall.build == "rock":
         depth = np.where((across < 11) & (down < 11), 11 - np.hypot(11 - across, 11 - down), depth)
-        depth += np.where(across < down, np.sin(ys * np.pi / 8), np.sin(xs * np.pi / 8)) * 1.2 - 0.5
+        depth += np.array(CRAG)[np.where(across < down, ys, xs).astype(int) % CELL]
     elif corner and wall.build == "masonry":
         depth = np.where((across < 14) & (ys - margin < 14), 14 - np.hypot(14 - across, 14 - down), depth)
     elif corner and wall.build == "metal":
@@ -183,7 +197,7 @@ def pipe(wall, sides):
     else:
         upright = np.where(("N" in sides) & (ys < 0) | ("S" in sides) & (ys >= 0), xs, 99)
         offset = np.where(("E" in sides) & (abs(ys) <= abs(upright)), ys, upright)
-    profile = [wall.painted(shade) for shade in ((1, 5, 4, 2, 0) if wall.build == "rock" else (0, 4, 6, 5, 4, 3, 2, 0))]
+    profile = [wall.painted(int(shade)) for shade in ("15420" if wall.build == "rock" else "04654320")]
     if wall is WALL_SETS["temple"]:
         profile = [wall.shades[1], wall.lit(0.2), wall.lit(0.7), wall.lit(0.3), wall.shades[5]]
     steps = np.floor(offset + len(profile) / 2).astype(int)
