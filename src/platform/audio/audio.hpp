@@ -3,6 +3,9 @@
 #include "platform/resource.hpp"
 
 namespace ixla {
+namespace engine {
+class Mixer;
+}
 
 /// A place that sounds come from. When it ends, so does whatever still plays on it.
 class AudioEmitter {
@@ -15,11 +18,15 @@ class AudioEmitter {
   struct Placement {
     double x = 0;
     double y = 0;
-    double reference = 100;  ///< Beyond this distance a sound grows quieter, as (distance / reference) ^ -factor.
-    double maximum = 100000;
+    double reference = 100;   ///< Beyond this distance a sound grows quieter, as (distance / reference) ^ -factor.
+    double maximum = 100000;  ///< No limit: the sound keeps fading beyond it.
     double factor = 1;
   };
   Placement placement;
+
+ private:
+  friend engine::Mixer;
+  mutable int voices_ = 0;
 };
 
 void audio_emitter_position(AudioEmitter& emitter, double x, double y);
