@@ -1,6 +1,8 @@
 """Towers for skylines, from far silhouettes to near facades."""
 from dataclasses import dataclass
 
+import numpy as np
+
 from .canvas import dice
 from .palette import CRIMSON, CYAN, FIRE, FLESH, INK, RUST, VIOLET, mix
 from .pen import new_pen
@@ -75,10 +77,15 @@ def roof(pen, look, roll, x, y, width):
             x, y, width = x + width // 5, y - rise, width - 2 * (width // 5)
             storey_block(pen, look, x, y, width, rise)
             pen.box(x + 2, y + 2 * unit, width - 4, 1, look.lamp(CYAN[3], 0.6))
+            for left in range(x + unit + 1, x + width - unit, 2 * unit):
+                pen.box(left, y + 3 * unit, max(1, unit - 1), rise - 4 * unit, look.shade)
         mast(pen, look, x + width // 2, y, 14 * unit)
     elif kind == 1:  # a wedge
         peak = (x + width - 1, y - width // 2)
         pen.shape([(x, y), peak, (peak[0], y)], look.face)
+        for left in range(x + 4 * unit, peak[0] - 1, 2 * unit):
+            rise = (left - x) // 2 - unit
+            pen.box(left, y - rise, 1, rise, look.shade)
         pen.line([(x, y), peak], look.edge)
         mast(pen, look, peak[0] - 1, peak[1] + 1, 7 * unit)
     elif kind == 2:  # shelled down to its girders
@@ -88,11 +95,15 @@ def roof(pen, look, roll, x, y, width):
             pen.box(left, y - rise // 3, 3 * unit, rise // 3 + 3, look.face)
             for level in range(4 * unit, rise, 4 * unit):
                 pen.box(left, y - level, 3 * unit, 1, look.face)
-    elif kind == 3:  # a dome
-        pen.shape([(x + width * across, y - width * up) for across, up in
-                   ((0.1, 0), (0.14, 0.16), (0.28, 0.3), (0.5, 0.35), (0.72, 0.3), (0.86, 0.16), (0.9, 0))], look.face)
-        pen.line([(x + width * across, y - width * up) for across, up in
-                  ((0.1, 0), (0.14, 0.16), (0.28, 0.3), (0.5, 0.35))], look.edge)
+    elif kind == 3:  # a ribbed dome
+        def meridian(reach):
+            return [(x + width * (0.5 + reach * np.cos(turn)), y - 1 - width * 0.35 * np.sin(turn))
+                    for turn in np.linspace(0, np.pi / 2, 8)]
+
+        pen.shape(meridian(-0.4) + meridian(0.4)[::-1], look.face)
+        for reach, colour in ((0.28, look.shade), (0.1, look.shade), (-0.1, look.trim), (-0.28, look.trim),
+                              (-0.4, look.edge)):
+            pen.line(meridian(reach), colour)
         mast(pen, look, x + width // 2, y - int(width * 0.35), 6 * unit)
     else:
         water_tank(pen, look, x + 2 * unit, y)

@@ -22,7 +22,8 @@ class Material:
 
 
 def shades(deep, low, middle, high, bright):
-    return (INK, mix(INK, deep, 0.75), mix(deep, low, 0.1), *blended(7, mix(deep, low, 0.5), mix(low, middle, 0.5), high, bright))
+    inner = INK, mix(INK, deep, 0.75), mix(deep, low, 0.1)
+    return inner + blended(7, mix(deep, low, 0.5), mix(low, middle, 0.5), high, bright)
 
 
 CONCRETE = Material(
