@@ -32,6 +32,7 @@ class IniFile {
     std::string section;
     std::string key;
     std::string value;
+    bool isChanged = false;
   };
 
   std::string name_;

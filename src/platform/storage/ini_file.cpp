@@ -9,7 +9,7 @@ namespace {
 
 // Whatever a damaged file holds, what is kept of it is small enough to be saved and read again.
 constexpr std::size_t longest_line = 128;
-constexpr std::size_t most_entries_read = 500;
+constexpr std::size_t most_entries = 500;
 
 constexpr std::string_view line_end = "\r\n";
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
@@ -49,7 +49,7 @@ IniFile::IniFile(std::string name) : name_(std::move(name)) {
   if (text.starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
   std::istringstream lines(text);
   std::string section;
-  for (std::string rawLine; entries_.size() < most_entries_read && std::getline(lines, rawLine);) {
+  for (std::string rawLine; entries_.size() < most_entries && std::getline(lines, rawLine);) {
     const std::string_view line = trimmed(rawLine);
     if (!is_legible(line)) continue;
     // Keys under a damaged heading must not be taken for those of the section before it.
@@ -75,8 +75,9 @@ std::optional<double> IniFile::read_real(std::string_view section, std::string_v
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) {
   if (const auto entry = find_entry(entries_, section, key); entry != entries_.end()) {
     entry->value = value;
+    entry->isChanged = true;
   } else {
-    entries_.push_back({std::string(section), std::string(key), std::string(value)});
+    entries_.push_back({std::string(section), std::string(key), std::string(value), true});
   }
 }
 
@@ -86,6 +87,10 @@ void IniFile::write_real(std::string_view section, std::string_view key, double 
 
 bool IniFile::save() const {
   std::vector<Entry> entries = entries_;
+  if (entries.size() > most_entries) {
+    std::ranges::stable_partition(entries, &Entry::isChanged);
+    entries.resize(most_entries);
+  }
   std::ranges::stable_sort(entries, {}, &Entry::section);
   std::ostringstream text;
   std::string_view section;

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "platform/audio/mixer.hpp"
+#include "platform/storage/storage.hpp"
+
+namespace ixla::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Samples = std::vector<float>;
+
+// Sine waves of amplitude 0.8.
+constexpr Sound beep{0};   // Half a second of 440 Hz.
+constexpr Sound chord{1};  // One second of 220 Hz on the left and 330 Hz on the right.
+
+enum Ear { left, right };
+
+fs::path tones_folder() { return fs::canonical(find_assets_folder()).parent_path() / "tests/platform/tones"; }
+Catalogue tones_in(const fs::path& folder) { return {.folder = folder, .sounds = {"beep", "chord"}}; }
+
+double peak(const Samples& samples, Ear ear) {
+  float highest = 0;
+  for (std::size_t i = ear; i < samples.size(); i += 2) highest = std::max(highest, std::abs(samples[i]));
+  return highest;
+}
+
+template <AudioOutput output>
+class AudioTest : public testing::Test {
+ protected:
+  Samples listen(int steps) {
+    Samples heard;
+    for (int step = 0; step < steps; ++step) {
+      mixer.update();
+      std::ranges::copy(mixer.render(Mixer::sample_rate / 60), std::back_inserter(heard));
+      clock.sleep_until(clock.now() + 1e6 / 60);
+    }
+    return heard;
+  }
+
+  /// What is heard once a change has settled.
+  Samples settled() {
+    listen(2);
+    return listen(2);
+  }
+
+  Sounds sounds{tones_in(tones_folder())};
+  SimulatedClock clock;
+  Mixer mixer{sounds, clock, output};
+};
+
+using Audio = AudioTest<AudioOutput::loopback>;
+using SilentAudio = AudioTest<AudioOutput::none>;
+
+TEST_F(SilentAudio, SoundsKeepTheirLengths) {
+  EXPECT_DOUBLE_EQ(audio_sound_length(beep), 0.5);
+  audio_play_sound(beep, 1, false);
+  audio_play_sound(chord, 1, true);
+  listen(29);
+  EXPECT_TRUE(audio_is_playing(beep));
+  listen(2);
+  EXPECT_FALSE(audio_is_playing(beep));
+  listen(300);
+  EXPECT_TRUE(audio_is_playing(chord));
+  audio_stop_sound(chord);
+  EXPECT_EQ(mixer.voice_count(), 0);
+  EXPECT_FALSE(audio_is_playing(Sound{}));
+}
+
+TEST_F(SilentAudio, WhenVoicesRunOutTheLowestPriorityGivesWay) {
+  audio_play_sound(chord, 5, false);
+  for (int i = 0; i < 1000; ++i) audio_play_sound(beep, 2, false);
+  EXPECT_EQ(mixer.voice_count(), Mixer::most_voices);
+  EXPECT_TRUE(audio_is_playing(chord));
+
+  audio_stop_sound(chord);
+  audio_play_sound(beep, 2, false);
+  audio_play_sound(chord, 1, false);
+  EXPECT_FALSE(audio_is_playing(chord));
+  audio_play_sound(chord, 2, false);
+  EXPECT_TRUE(audio_is_playing(chord));
+}
+
+TEST(AudioEmitters, MayOutliveTheMixer) {
+  const Sounds sounds(tones_in(tones_folder()));
+  const SimulatedClock clock;
+  const AudioEmitter emitter;
+  const Mixer mixer(sounds, clock, AudioOutput::none);
+  audio_play_sound_on(emitter, beep, true, 1);
+  EXPECT_EQ(mixer.voice_count(), 1);
+}
+
+TEST_F(Audio, AnEmitterFadesWithDistanceAndPansGently) {
+  AudioEmitter emitter;
+  audio_emitter_falloff(emitter, 100, 300, 2);
+  audio_listener_position(1000, 1000);
+  audio_play_sound_on(emitter, beep, true, 1);
+  const auto heardAt = [&](double dx, double dy) {
+    audio_emitter_position(emitter, 1000 + dx, 1000 + dy);
+    return settled();
+  };
+
+  const Samples centre = heardAt(0, 0);
+  const double full = peak(centre, left);
+  EXPECT_NEAR(peak(centre, right), full, 0.01);
+  EXPECT_NEAR(peak(heardAt(0, 50), left) / full, 1, 0.03);
+  EXPECT_NEAR(peak(heardAt(0, -200), left) / full, 1. / 4, 0.01);
+  EXPECT_NEAR(peak(heardAt(0, 600), left) / full, 1. / 36, 0.002);
+
+  const auto rightOverLeft = [](const Samples& heard) { return peak(heard, right) / peak(heard, left); };
+  EXPECT_LT(rightOverLeft(heardAt(10, 0)), 1.1);
+  EXPECT_THAT(rightOverLeft(heardAt(400, 0)), testing::AllOf(testing::Gt(2), testing::Lt(10)));
+  EXPECT_LT(rightOverLeft(heardAt(-400, 0)), 0.5);
+}
+
+TEST_F(Audio, AnEmitterTakesItsSoundWithIt) {
+  {
+    const AudioEmitter emitter;
+    audio_play_sound_on(emitter, beep, true, 1);
+    EXPECT_GT(peak(settled(), left), 0.4);
+  }
+  EXPECT_FALSE(audio_is_playing(beep));
+  EXPECT_LT(peak(settled(), left), 1e-4);
+}
+
+TEST_F(Audio, MusicIsAsLoudAsEffectsAndFadesOnTheClock) {
+  audio_play_sound(beep, 1, false);
+  const double full = peak(settled(), left);
+  audio_stop_sound(beep);
+  audio_play_sound(chord, 5, true);
+  EXPECT_NEAR(peak(settled(), left) / full, 1, 0.05);
+
+  audio_sound_gain(chord, 0.2, 2000);
+  listen(60);
+  EXPECT_NEAR(peak(listen(1), left) / full, 0.6, 0.04);
+  listen(60);
+  audio_stop_sound(chord);
+  audio_play_sound(chord, 5, false);
+  EXPECT_NEAR(peak(settled(), left) / full, 0.2, 0.02);
+  listen(58);
+  EXPECT_LT(peak(listen(30), left), 1e-4);
+}
+
+TEST_F(Audio, MusicLoopsWithoutLosingASample) {
+  audio_play_sound(chord, 5, true);
+  listen(60);
+  const Samples second = listen(60);
+  const Samples third = listen(60);
+  const double amplitude = peak(second, left);
+  ASSERT_GT(amplitude, 0.4);
+  EXPECT_THAT(third, testing::Pointwise(testing::FloatNear(0.01), second));
+
+  const double steepestSlope = amplitude * 2 * std::numbers::pi * 220 / Mixer::sample_rate;
+  for (std::size_t i = 2; i < second.size(); i += 2) ASSERT_LT(std::abs(second[i] - second[i - 2]), 3 * steepestSlope);
+}
+
+TEST_F(Audio, MusicComesBackAfterALongStall) {
+  audio_play_sound(chord, 5, true);
+  mixer.render(3 * Mixer::sample_rate);
+  EXPECT_GT(peak(settled(), right), 0.4);
+}
+
+TEST_F(Audio, AHeavyFightDoesNotClip) {
+  for (int step = 0; step < 30; ++step) {
+    for (int i = 0; i < 20; ++i) audio_play_sound(beep, 1, false);
+    const double loudest = peak(listen(1), left);
+    ASSERT_LE(loudest, 1.0001);
+    ASSERT_GT(loudest, 0.1);
+  }
+}
+
+TEST(SoundFiles, ADamagedOneIsNamedWithTheReason) {
+  const std::string whole = read_asset(tones_folder() / "music/chord.ogg");
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "chord.ogg: is not Ogg Vorbis"},
+      {std::string(9000, 'x'), "chord.ogg: is not Ogg Vorbis"},
+      {whole.substr(0, 200), "chord.ogg: is not Ogg Vorbis"},
+      {whole.substr(0, whole.rfind("OggS")), "chord.ogg: is cut short"},
+      {whole.substr(0, whole.size() - 1), "chord.ogg: is cut short"},
+  };
+  const TemporaryFolder folder;
+  fs::copy(tones_folder(), folder.path(), fs::copy_options::recursive);
+  for (const auto& [bytes, message] : cases) {
+    std::ofstream(folder.path() / "music/chord.ogg", std::ios::binary) << bytes;
+    EXPECT_THAT([&] { Sounds{tones_in(folder.path())}; },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr(message)));
+  }
+}
+
+}  // namespace
+}  // namespace ixla::engine

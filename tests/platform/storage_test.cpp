@@ -1,0 +1,145 @@
+#include "platform/storage/storage.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <random>
+
+#include "platform/online/local_online.hpp"
+
+namespace ixla::engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Saves : public testing::Test {
+ protected:
+  TemporaryFolder folder;
+  Storage storage{folder.path() / "not/yet/there"};
+};
+
+std::string random_bytes(std::size_t count) {
+  std::string bytes(count, '\0');
+  std::ranges::generate(bytes, std::mt19937());
+  return bytes;
+}
+
+TEST(Base64, GoesBothWaysAndRejectsOtherText) {
+  for (const auto& [bytes, text] :
+       {std::pair("", ""), {"0", "MA=="}, {"99999", "OTk5OTk="}, {"\xFB\xFF\xFE", "+//+"}}) {
+    EXPECT_EQ(base64_encode(bytes), text);
+    EXPECT_EQ(base64_decode(text), bytes);
+  }
+  for (const char* text : {"MA=", "M===", "M=A=", "M A="}) EXPECT_EQ(base64_decode(text), std::nullopt) << text;
+}
+
+TEST_F(Saves, AnIniFileIsWrittenBySectionAndReadBack) {
+  IniFile ini("a.ini");
+  ini.write_string("one", "text", "old");
+  ini.write_real("two", "number", 1);
+  ini.write_string("one", "more", "");
+  ini.write_string("one", "text", "MA==");
+  EXPECT_FALSE(file_exists("a.ini"));
+  ASSERT_TRUE(ini.save());
+  EXPECT_EQ(file_text_read("a.ini"), "[one]\r\ntext=\"MA==\"\r\nmore=\"\"\r\n[two]\r\nnumber=\"1.000000\"\r\n");
+
+  const IniFile again("a.ini");
+  EXPECT_EQ(again.read_string("one", "text"), "MA==");
+  EXPECT_EQ(again.read_real("two", "number"), 1);
+  EXPECT_EQ(again.read_real("one", "text"), std::nullopt);
+  EXPECT_EQ(again.read_real("one", "number"), std::nullopt);
+}
+
+TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndCanBeSavedAgain) {
+  std::string manyKeys;
+  for (int i = 0; i < 100'000; ++i) manyKeys += std::to_string(i) + "=1\n";
+  for (const std::string& damage : {std::string("lost=\"12"), std::string("[cut\nlost=12"), random_bytes(2'000'000),
+                                    "lost=" + std::string(1'000'000, '1'), manyKeys}) {
+    file_text_write("a.ini", "[s]\n kept = 7 \n" + damage);
+    IniFile ini("a.ini");
+    EXPECT_EQ(ini.read_real("s", "kept"), 7);
+    EXPECT_EQ(ini.read_real("s", "lost"), std::nullopt);
+    ini.write_real("z", "new", 8);
+    ini.save();
+    EXPECT_EQ(IniFile("a.ini").read_real("z", "new"), 8);
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 7);
+  }
+}
+
+TEST_F(Saves, AFullDiskLeavesTheOldFileWhole) {
+  file_text_write("a.txt", "old");
+  const auto writeBeyondTheLimit = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::_Exit(file_text_write("a.txt", std::string(2000, 'n')) ? 1 : 0);
+  };
+  EXPECT_EXIT(writeBeyondTheLimit(), testing::ExitedWithCode(0), "Cannot save .*a.txt");
+  EXPECT_EQ(file_text_read("a.txt"), "old");
+  EXPECT_FALSE(file_exists("a.txt.new"));
+}
+
+TEST(UnwritableSaves, AreReportedOnce) {
+  for (const char* folder : {"/dev/null/saves", ""}) {
+    const Storage storage(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file_text_write("a.txt", "text"));
+    EXPECT_FALSE(file_text_write("b.txt", "text"));
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_EQ(file_text_read("a.txt"), std::nullopt);
+  }
+}
+
+std::vector<int> download(const char* board, int first, int last) {
+  const int request = steam_download_scores(board, first, last);
+  const SteamReply reply = Online::current().take_replies().at(0);
+  EXPECT_EQ(reply.id, request);
+  const std::vector<LeaderboardEntry> rows = json_decode_entries(reply.entries).value();
+  std::vector<int> scores;
+  for (const LeaderboardEntry& row : rows) {
+    EXPECT_EQ(row.rank, first++);
+    EXPECT_NE(row.name, "");
+    scores.push_back(row.score);
+  }
+  return scores;
+}
+
+TEST_F(Saves, AchievementsAndBestScoresOutliveTheGame) {
+  {
+    const LocalOnline online;
+    steam_set_achievement("FIRST");
+    steam_create_leaderboard("fast times", lb_sort_ascending, lb_disp_time_sec);
+    for (int time = 40; time > 20; --time) steam_upload_score("fast times", time);
+    steam_upload_score("fast times", 21);
+    steam_create_leaderboard("points", lb_sort_descending, lb_disp_numeric);
+    for (const int points : {5, 9}) steam_upload_score("points", points);
+  }
+  const LocalOnline online;
+  EXPECT_TRUE(steam_get_achievement("FIRST"));
+  EXPECT_FALSE(steam_get_achievement("SECOND"));
+  EXPECT_THAT(download("fast times", 1, 3), ElementsAre(21, 22, 23));
+  EXPECT_THAT(download("fast times", 9, 99), ElementsAre(29, 30));
+  EXPECT_THAT(download("points", 1, 5), ElementsAre(9, 5));
+  EXPECT_THAT(download("unknown", 1, 5), IsEmpty());
+}
+
+TEST_F(Saves, ADamagedBoardKeepsItsSoundRows) {
+  file_text_write("achievements.ini", random_bytes(5000));
+  file_text_write("leaderboards.ini", "[b]\n1=-4 a\n2=99999999999 a\n3=70 a\n4=x\n5=12\n6=50 \"\xFF\\\n7=\"9 a");
+  const LocalOnline online;
+  EXPECT_FALSE(steam_get_achievement("FIRST"));
+  steam_upload_score("b", 60);
+  EXPECT_THAT(download("b", 1, 5), ElementsAre(50, 60, 70));
+}
+
+TEST(LeaderboardReplies, MalformedOnesAreRejected) {
+  for (const char* json : {"", "[1]", "{}", R"({"entries":[7]})", R"({"entries":[{"name":"a","score":1}]})"}) {
+    EXPECT_FALSE(json_decode_entries(json)) << json;
+  }
+}
+
+}  // namespace
+}  // namespace ixla::engine

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# window_test.sh GAME: on an X server of its own, the game opens its window, draws in it, and ends well on SIGTERM.
+set -euo pipefail
+
+game=${1:?usage: window_test.sh GAME}
+[[ -n ${IXLA_OWN_DISPLAY:-} ]] ||
+  IXLA_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -noreset' "$0" "$game"
+
+readonly patience_seconds=60 header_bytes=4096 fewest_shades=8
+
+fail() {
+  echo "window_test: $*" >&2
+  exit 1
+}
+
+is_running() { kill -0 "$pid" 2>/dev/null; }
+has_ended() { ! is_running; }
+has_window() { window=$(xdotool search --onlyvisible --name '^Ixla$'); }
+
+# A blank window, of whatever colour, is made of at most four different bytes.
+has_picture() {
+  local shades
+  shades=$(xwd -silent -nobdrs -id "$window" | od -An -v -tx1 -j "$header_bytes" | tr -s ' ' '\n' | sort -u | wc -l)
+  ((shades >= fewest_shades))
+}
+
+# await CONDITION COMPLAINT
+await() {
+  local deadline=$((SECONDS + patience_seconds))
+  until "$1"; do
+    is_running && ((SECONDS < deadline)) || "$1" || fail "$2"
+    sleep 0.1
+  done
+}
+
+saves=$(mktemp -d)
+XDG_DATA_HOME=$saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" &
+pid=$!
+trap 'has_ended || kill -KILL "$pid"; rm -rf "$saves"' EXIT
+
+await has_window "no window titled Ixla appeared"
+await has_picture "the window stayed blank"
+kill -TERM "$pid"
+await has_ended "the game did not end on SIGTERM"
+wait "$pid" || fail "the game ended with status $?"
