@@ -4,6 +4,8 @@
 #include <al.h>
 #include <alc.h>
 #include <alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <vector>
@@ -11,6 +13,21 @@
 #include "platform/audio/ogg_reader.hpp"
 
 namespace ixla::engine {
+namespace {
+
+/// Finding no sound card, the drivers fill standard error with their own troubles, which would bury our one line.
+ALCdevice* open_default_device_quietly() {
+  const int standardError = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(standardError, STDERR_FILENO);
+  close(nowhere);
+  close(standardError);
+  return device;
+}
+
+}  // namespace
 
 struct Speakers::Connection {
   /// Null when there is no device, or it cannot play.
@@ -35,7 +52,7 @@ struct Speakers::Connection {
 };
 
 std::unique_ptr<Speakers> Speakers::open_device(int channels) {
-  auto connection = Connection::to(alcOpenDevice(nullptr), channels, {});
+  auto connection = Connection::to(open_default_device_quietly(), channels, {});
   return std::unique_ptr<Speakers>(connection ? new Speakers(std::move(connection)) : nullptr);
 }
 
