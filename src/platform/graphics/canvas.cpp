@@ -73,6 +73,15 @@ bool Canvas::can_see(const Area& area) const {
          std::max(area.top, area.bottom) > sight_.top && std::min(area.top, area.bottom) < sight_.bottom;
 }
 
+bool Canvas::can_see(std::span<const Spot> shape) const {
+  Area bounds{shape[0].place.x, shape[0].place.y, shape[0].place.x, shape[0].place.y};
+  for (const Spot& spot : shape) {
+    const auto [x, y] = spot.place;
+    bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x), std::max(bounds.bottom, y)};
+  }
+  return can_see(bounds);
+}
+
 Quad& Canvas::next_quad(const Source& source) {
   std::vector<Batch>& batches = drawing_->batches;
   const bool continues = !batches.empty() && batches.back().source == source &&
@@ -100,9 +109,7 @@ void Canvas::add_rectangle(const Source& source, const Area& place, const Area& 
 }
 
 void Canvas::add_quad(const Source& source, const std::array<Spot, 4>& spots) {
-  const auto [left, right] = std::minmax({spots[0].place.x, spots[1].place.x, spots[2].place.x, spots[3].place.x});
-  const auto [top, bottom] = std::minmax({spots[0].place.y, spots[1].place.y, spots[2].place.y, spots[3].place.y});
-  if (!can_see({left, top, right, bottom})) return;
+  if (!can_see(spots)) return;
   std::ranges::transform(spots, next_quad(source).begin(), [this](const Spot& spot) {
     const auto [x, y] = spot.place;
     return Corner{static_cast<float>(origin_.x + x * across_.x + y * down_.x),

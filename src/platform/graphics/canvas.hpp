@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "platform/graphics/draw.hpp"
 #include "platform/graphics/drawing.hpp"
@@ -62,6 +63,7 @@ class Canvas {
   void look_at(const ViewArea& view);
   /// Holds all that can be seen.
   const Area& sight() const { return sight_; }
+  bool can_see(std::span<const Spot> shape) const;
 
   void clear(Pixel backdrop);
   /// An upright rectangle; edges given in the wrong order mirror it.

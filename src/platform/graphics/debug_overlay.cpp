@@ -12,12 +12,8 @@ namespace {
 
 int draw_calls(const Texture& texture) {
   if (!texture) return 0;
-  int calls = 0;
-  for (const Batch& batch : texture->batches) {
-    calls += 1 + draw_calls(batch.source.surface);
-    if (!batch.shader) continue;
-    for (const auto& [name, sampled] : batch.shader->samplers) calls += draw_calls(sampled);
-  }
+  int calls = static_cast<int>(texture->batches.size());
+  for (const Texture& source : texture->sources()) calls += draw_calls(source);
   return calls;
 }
 
@@ -26,10 +22,10 @@ int draw_calls(const Texture& texture) {
 void DebugOverlay::draw(const Texture& lastFrame) {
   ++steps_;
   const auto now = std::chrono::steady_clock::now();
-  if (const double seconds = std::chrono::duration<double>(now - counted_since_).count(); seconds >= 0.5) {
+  if (const double seconds = std::chrono::duration<double>(now - countedSince_).count(); seconds >= 0.5) {
     rate_ = round(steps_ / seconds);
     steps_ = 0;
-    counted_since_ = now;
+    countedSince_ = now;
   }
   const std::string text =
       std::to_string(rate_) + " steps a second, " + std::to_string(draw_calls(lastFrame)) + " draw calls";

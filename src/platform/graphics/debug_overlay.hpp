@@ -13,7 +13,7 @@ class DebugOverlay {
   void draw(const Texture& lastFrame);
 
  private:
-  std::chrono::steady_clock::time_point counted_since_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point countedSince_ = std::chrono::steady_clock::now();
   int steps_ = 0;
   int rate_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/graphics/draw.hpp"
 
 #include "platform/graphics/graphics.hpp"
+#include "platform/graphics/triangle.hpp"
 
 namespace ixla {
 
@@ -145,17 +146,13 @@ void draw_circle(double x, double y, double radius, bool outline) {
 void draw_primitive(PrimitiveKind kind, Sprite sprite, double frame, std::span<const Vertex> vertices) {
   const SpriteShape& shape = graphics().shape(sprite);
   if (shape.width == 0) return;
-  // Vertices may point anywhere in the frame, and the atlas holds only its ink: so read the sprite's own sheet.
-  const int index = wrapped_frame(frame, shape.frames);
-  const Source source = sprite.index < graphics().pictures().sprite_count()
-                            ? Source{.sheet = Pictures::sheet_of(sprite), .frame = index}
-                            : graphics().patch(sprite, index).source;
+  const Patch& patch = graphics().patch(sprite, wrapped_frame(frame, shape.frames));
   const auto spot = [&](std::size_t i) {
-    const Vertex& vertex = vertices[i];
-    return Spot{{vertex.x, vertex.y}, {vertex.u, vertex.v}, pen().tint(vertex.colour, vertex.alpha)};
+    const auto& [x, y, u, v, colour, alpha] = vertices[i];
+    return Spot{{x, y}, {u * shape.width, v * shape.height}, pen().tint(colour, alpha)};
   };
   for (std::size_t i = 0; i + 2 < vertices.size(); i += kind == pr_trianglelist ? 3 : 1) {
-    graphics().canvas().add_quad(source, {spot(i), spot(i + 1), spot(i + 2), spot(i + 2)});
+    add_triangle(graphics().canvas(), patch, {spot(i), spot(i + 1), spot(i + 2)});
   }
 }
 
@@ -164,7 +161,7 @@ void display_set_vsync(bool enabled) { graphics().display().vsync = enabled; }
 void set_cursor_sprite(Sprite sprite) { graphics().display().cursor = sprite; }
 
 void show_debug_overlay(bool shown) {
-  graphics().display().debug_overlay = shown ? std::optional(DebugOverlay()) : std::nullopt;
+  graphics().display().debugOverlay = shown ? std::optional(DebugOverlay()) : std::nullopt;
 }
 
 }  // namespace ixla

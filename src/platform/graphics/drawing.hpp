@@ -67,6 +67,9 @@ struct Drawing {
   Pixel backdrop;
   std::vector<Quad> quads;
   std::vector<Batch> batches;
+
+  /// The drawings whose pixels this one reads.
+  std::vector<Texture> sources() const;
 };
 
 }  // namespace ixla::engine

@@ -9,25 +9,25 @@ constexpr ViewArea whole_picture{0, 0, picture_width, picture_height};
 
 }  // namespace
 
-Graphics::Graphics(const Pictures& pictures) : pictures_(pictures), next_sprite_(pictures.sprite_count()) {
+Graphics::Graphics(const Pictures& pictures) : pictures_(pictures), nextSprite_(pictures.sprite_count()) {
   targets_.push_back({nullptr, Canvas(new_drawing(0, 0), pen_, {})});
   for (int font = 0; font < pictures.font_count(); ++font) {
     add_font(Typeface(pictures.sheet(pictures.sheet_of(Font{font})), ' ', true, 1));
   }
-  for (int shader = 0; shader < std::ssize(pictures.shaders()); ++shader) shader_setups_.push_back({Shader{shader}});
+  for (int shader = 0; shader < std::ssize(pictures.shaders()); ++shader) shaderSetups_.push_back({Shader{shader}});
 }
 
 void Graphics::begin_room(const ViewArea& view, Colour clear) {
   targets_.erase(targets_.begin() + 1, targets_.end());
   canvas().clear({});
-  push_target(application_surface_, view);
+  push_target(applicationSurface_, view);
   canvas().clear({clear.red, clear.green, clear.blue, 255});
 }
 
 void Graphics::begin_gui() {
   while (targets_.size() > 1) pop_target();
   push_target(screen_, whole_picture);
-  if (display_.draws_application_surface) draw_surface_ext(application_surface_, 0, 0, 1, 1, 0, c_white, 1);
+  if (display_.drawsApplicationSurface) draw_surface_ext(applicationSurface_, 0, 0, 1, 1, 0, c_white, 1);
   canvas().look_at(gui_area());
 }
 
@@ -35,7 +35,7 @@ void Graphics::end_frame(Point pointer) {
   while (targets_.size() > 2) pop_target();
   const Pen gamePen = std::exchange(pen_, {});
   canvas().look_at(gui_area());
-  if (display_.debug_overlay) display_.debug_overlay->draw(frame());
+  if (display_.debugOverlay) display_.debugOverlay->draw(frame());
   canvas().look_at(whole_picture);
   draw_sprite(display_.cursor, 0, pointer.x, pointer.y);
   pen_ = gamePen;
@@ -47,8 +47,8 @@ ViewArea Graphics::gui_area() const {
 }
 
 void Graphics::set_gui_size(int width, int height) {
-  display_.gui_width = width;
-  display_.gui_height = height;
+  display_.guiWidth = width;
+  display_.guiHeight = height;
   for (Target& target : targets_) {
     if (target.surface == &screen_) target.canvas.look_at(gui_area());
   }
@@ -56,15 +56,15 @@ void Graphics::set_gui_size(int width, int height) {
 
 /// A drawing hands its buffer back when it dies, so a steady frame allocates next to nothing.
 std::shared_ptr<Drawing> Graphics::new_drawing(int width, int height) {
-  const auto recycle = [spares = spare_buffers_](Drawing* dead) {
+  const auto recycle = [spares = spareBuffers_](Drawing* dead) {
     const std::unique_ptr<Drawing> owned(dead);
     owned->quads.clear();
     spares->push_back(std::move(owned->quads));
   };
   std::shared_ptr<Drawing> drawing(new Drawing{width, height}, recycle);
-  if (!spare_buffers_->empty()) {
-    drawing->quads = std::move(spare_buffers_->back());
-    spare_buffers_->pop_back();
+  if (!spareBuffers_->empty()) {
+    drawing->quads = std::move(spareBuffers_->back());
+    spareBuffers_->pop_back();
   }
   return drawing;
 }
@@ -81,22 +81,22 @@ void Graphics::pop_target() {
 
 const SpriteShape& Graphics::shape(Sprite sprite) const {
   if (sprite.index < pictures_.sprite_count()) return pictures_.shape(sprite);
-  const auto found = runtime_sprites_.find(sprite.index);
-  return found == runtime_sprites_.end() ? pictures_.shape({}) : found->second.shape;
+  const auto found = runtimeSprites_.find(sprite.index);
+  return found == runtimeSprites_.end() ? pictures_.shape({}) : found->second.shape;
 }
 
 const Patch& Graphics::patch(Sprite sprite, int frame) const {
   if (sprite.index < pictures_.sprite_count()) return pictures_.sheet(Pictures::sheet_of(sprite)).frames[frame];
-  return runtime_sprites_.at(sprite.index).patch;
+  return runtimeSprites_.at(sprite.index).patch;
 }
 
 Sprite Graphics::add_sprite(const Surface& surface) {
   const bool isTarget = targets_.back().surface == &surface;
   const Texture shown = isTarget ? std::make_shared<const Drawing>(*canvas().drawing()) : surface.texture;
   const Box whole{0, 0, surface.width - 1, surface.height - 1};
-  runtime_sprites_[next_sprite_] = {{.width = surface.width, .height = surface.height, .box = whole},
-                                    {{shown}, shown ? whole : Box{}}};
-  return {next_sprite_++};
+  runtimeSprites_[nextSprite_] = {{.width = surface.width, .height = surface.height, .box = whole},
+                                  {{shown}, shown ? whole : Box{}}};
+  return {nextSprite_++};
 }
 
 const Typeface& Graphics::typeface() const {
@@ -106,8 +106,8 @@ const Typeface& Graphics::typeface() const {
 }
 
 Font Graphics::add_font(const Typeface& typeface) {
-  typefaces_.emplace(next_font_, typeface);
-  return {next_font_++};
+  typefaces_.emplace(nextFont_, typeface);
+  return {nextFont_++};
 }
 
 void Graphics::delete_font(Font font) {

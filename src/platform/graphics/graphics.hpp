@@ -18,12 +18,12 @@ inline constexpr int picture_height = 540;
 
 /// What the game has asked of the display.
 struct DisplaySettings {
-  int gui_width = picture_width;
-  int gui_height = picture_height;
+  int guiWidth = picture_width;
+  int guiHeight = picture_height;
   bool vsync = true;
-  bool draws_application_surface = true;
+  bool drawsApplicationSurface = true;
   Sprite cursor;
-  std::optional<DebugOverlay> debug_overlay;
+  std::optional<DebugOverlay> debugOverlay;
 };
 
 /// Records what the game draws, frame by frame. It needs no GPU: a Window or a Camera renders the frames it wants.
@@ -40,12 +40,12 @@ class Graphics : public Current<Graphics> {
   /// The last finished frame; empty before the first.
   Texture frame() const { return screen_.texture; }
 
-  int gui_width() const { return display_.gui_width; }
-  int gui_height() const { return display_.gui_height; }
+  int gui_width() const { return display_.guiWidth; }
+  int gui_height() const { return display_.guiHeight; }
   bool vsync() const { return display_.vsync; }
   bool shows_cursor_sprite() const { return static_cast<bool>(display_.cursor); }
   /// How many sprites made while the game runs are still alive.
-  int runtime_sprite_count() const { return static_cast<int>(runtime_sprites_.size()); }
+  int runtime_sprite_count() const { return static_cast<int>(runtimeSprites_.size()); }
 
   // The rest serves the game's drawing functions.
 
@@ -59,20 +59,20 @@ class Graphics : public Current<Graphics> {
   Canvas& canvas() { return targets_.back().canvas; }
   void push_target(Surface& surface, const ViewArea& view);
   void pop_target();
-  const Surface& application_surface() const { return application_surface_; }
+  const Surface& application_surface() const { return applicationSurface_; }
 
   const SpriteShape& shape(Sprite sprite) const;
   /// A frame of the sprite, which must be one that `shape` counts.
   const Patch& patch(Sprite sprite, int frame) const;
   Sprite add_sprite(const Surface& surface);
-  void delete_sprite(Sprite sprite) { runtime_sprites_.erase(sprite.index); }
+  void delete_sprite(Sprite sprite) { runtimeSprites_.erase(sprite.index); }
 
   /// The pen's font, or else the first.
   const Typeface& typeface() const;
   Font add_font(const Typeface& typeface);
   void delete_font(Font font);
 
-  ShaderSetup& shader_setup(Shader shader) { return shader_setups_[shader.index]; }
+  ShaderSetup& shader_setup(Shader shader) { return shaderSetups_[shader.index]; }
 
  private:
   struct Target {
@@ -91,15 +91,15 @@ class Graphics : public Current<Graphics> {
   const Pictures& pictures_;
   Pen pen_;
   DisplaySettings display_;
-  std::shared_ptr<SpareBuffers> spare_buffers_ = std::make_shared<SpareBuffers>();
+  std::shared_ptr<SpareBuffers> spareBuffers_ = std::make_shared<SpareBuffers>();
   std::vector<Target> targets_;  ///< A stack, whose bottom is the target that shows nothing.
-  Surface application_surface_ = surface_create(picture_width, picture_height);
+  Surface applicationSurface_ = surface_create(picture_width, picture_height);
   Surface screen_ = surface_create(picture_width, picture_height);
-  std::map<int, RuntimeSprite> runtime_sprites_;
-  int next_sprite_;
+  std::map<int, RuntimeSprite> runtimeSprites_;
+  int nextSprite_;
   std::map<int, Typeface> typefaces_;
-  int next_font_ = 0;
-  std::vector<ShaderSetup> shader_setups_;
+  int nextFont_ = 0;
+  std::vector<ShaderSetup> shaderSetups_;
 };
 
 }  // namespace ixla::engine

@@ -42,7 +42,7 @@ Image Image::cut_out(const Box& part) const {
   Image copy(part.width(), part.height());
   for (int y = 0; y < copy.height; ++y) {
     std::ranges::transform(std::span(&at(part.left, part.top + y), copy.width), &copy.at(0, y),
-                           [](Pixel pixel) { return pixel.alpha == 255 ? pixel : premultiplied(pixel); });
+                           [](Pixel pixel) { return pixel.is_opaque() ? pixel : premultiplied(pixel); });
   }
   return copy;
 }

@@ -15,6 +15,7 @@ struct Pixel {
   std::uint8_t blue = 0;
   std::uint8_t alpha = 0;
 
+  constexpr bool is_opaque() const { return alpha == 255; }
   constexpr bool operator==(const Pixel&) const = default;
 };
 

@@ -66,7 +66,7 @@ void Pictures::load_sprites(const Catalogue& catalogue, AtlasPacker& packer) {
 }
 
 void Pictures::load_fonts(const Catalogue& catalogue, AtlasPacker& packer) {
-  first_font_ = static_cast<int>(sheets_.size());
+  firstFont_ = static_cast<int>(sheets_.size());
   for (const auto& path : catalogue.locate(catalogue.fonts, {"fonts"}, ".png")) {
     PngFile file(path);
     if (file.width() % font_columns != 0 || file.height() % font_rows != 0) {

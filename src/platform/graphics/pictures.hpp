@@ -37,15 +37,15 @@ class Pictures {
   explicit Pictures(const Catalogue& catalogue);
 
   int sprite_count() const { return static_cast<int>(shapes_.size()); }
-  int font_count() const { return static_cast<int>(sheets_.size()) - first_font_; }
+  int font_count() const { return static_cast<int>(sheets_.size()) - firstFont_; }
 
-  const SpriteShape& shape(Sprite sprite) const { return sprite ? shapes_[sprite.index] : no_shape_; }
+  const SpriteShape& shape(Sprite sprite) const { return sprite ? shapes_[sprite.index] : noShape_; }
   int width(Background background) const { return background ? sheet(sheet_of(background)).width() : 0; }
   int height(Background background) const { return background ? sheet(sheet_of(background)).height() : 0; }
 
   static int sheet_of(Sprite sprite) { return sprite.index; }
   int sheet_of(Background background) const { return sprite_count() + background.index; }
-  int sheet_of(Font font) const { return first_font_ + font.index; }
+  int sheet_of(Font font) const { return firstFont_ + font.index; }
   const Sheet& sheet(int index) const { return sheets_[index]; }
 
   const Image& atlas() const { return atlas_; }
@@ -60,10 +60,10 @@ class Pictures {
   void load_fonts(const Catalogue& catalogue, AtlasPacker& packer);
   void add_sheet(Sheet sheet, Margins margins, AtlasPacker& packer);
 
-  SpriteShape no_shape_;
+  SpriteShape noShape_;
   std::vector<SpriteShape> shapes_;
   std::vector<Sheet> sheets_;  ///< Sprites, then backgrounds, then fonts.
-  int first_font_ = 0;
+  int firstFont_ = 0;
   Patch white_;
   Image atlas_;
   std::vector<ShaderText> shaders_;

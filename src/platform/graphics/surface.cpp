@@ -20,9 +20,7 @@ void apply_inputs(Shader shader) {
 
 const Surface& application_surface() { return Graphics::current().application_surface(); }
 
-void application_surface_draw_enable(bool enabled) {
-  Graphics::current().display().draws_application_surface = enabled;
-}
+void application_surface_draw_enable(bool enabled) { Graphics::current().display().drawsApplicationSurface = enabled; }
 
 void surface_set_target(Surface& surface) {
   Graphics::current().push_target(surface,

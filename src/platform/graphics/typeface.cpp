@@ -3,7 +3,7 @@
 namespace ixla::engine {
 
 Typeface::Typeface(const Sheet& sheet, unsigned char first, bool proportional, int separation)
-    : line_height_(sheet.height()) {
+    : lineHeight_(sheet.height()) {
   const Glyph space{.advance = (proportional ? sheet.width() / 2 : sheet.width()) + separation};
   for (std::size_t frame = 0; frame < sheet.frames.size() && first + frame < glyphs_.size(); ++frame) {
     const Patch& patch = sheet.frames[frame];

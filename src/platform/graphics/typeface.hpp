@@ -23,14 +23,14 @@ class Typeface {
   Typeface(const Sheet& sheet, unsigned char first, bool proportional, int separation);
 
   const Glyph& glyph(char character) const { return glyphs_[static_cast<unsigned char>(character)]; }
-  int line_height() const { return line_height_; }
+  int line_height() const { return lineHeight_; }
   int width(std::string_view line) const;
   /// Breaks the text where it says so and, unless `limit` is negative, between words to keep within that width.
   std::vector<std::string> lines(std::string_view text, int limit = -1) const;
 
  private:
   std::array<Glyph, 256> glyphs_{};
-  int line_height_ = 0;
+  int lineHeight_ = 0;
 };
 
 }  // namespace ixla::engine

@@ -1,0 +1,215 @@
+#include "platform/graphics/renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "platform/graphics/graphics.hpp"
+
+namespace ixla::engine {
+namespace {
+
+constexpr const char* plain_code = R"(#version 330 core
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 tint;
+out vec4 colour;
+
+void main() { colour = tint * texture(picture, uv); })";
+
+// Every texel stays a flat square; only the one window pixel that straddles two of them is mixed.
+constexpr const char* enlarging_code = R"(#version 330 core
+uniform sampler2D picture;
+uniform float zoom;
+in vec2 uv;
+out vec4 colour;
+
+void main() {
+  vec2 size = vec2(textureSize(picture, 0));
+  vec2 seam = floor(uv * size + 0.5);
+  colour = texture(picture, (seam + clamp((uv * size - seam) * zoom, -0.5, 0.5)) / size);
+})";
+
+constexpr std::array<GLuint, 6> quad_indices{0, 1, 2, 0, 2, 3};
+
+GlName new_buffer() {
+  return generate(glGenBuffers, [](GLuint name) { glDeleteBuffers(1, &name); });
+}
+
+void describe_attribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Corner), reinterpret_cast<void*>(offset));
+}
+
+void clear(Pixel backdrop) {
+  glClearColor(backdrop.red / 255.F, backdrop.green / 255.F, backdrop.blue / 255.F, backdrop.alpha / 255.F);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool has_opaque_tints(const Quad& quad) {
+  return std::ranges::all_of(quad, [](const Corner& corner) { return corner.tint.is_opaque(); });
+}
+
+}  // namespace
+
+Box fit_picture(int windowWidth, int windowHeight) {
+  const int width = std::max(1, std::min(windowWidth, windowHeight * picture_width / picture_height));
+  const int height = std::max(1, std::min(windowHeight, windowWidth * picture_height / picture_width));
+  const int left = (windowWidth - width) / 2;
+  const int top = (windowHeight - height) / 2;
+  return {left, top, left + width - 1, top + height - 1};
+}
+
+Renderer::Renderer(const Pictures& pictures)
+    : plain_("the plain shader", plain_code),
+      enlarging_("the enlarging shader", enlarging_code),
+      atlas_(pictures.atlas()),
+      nothing_(Image(1, 1)),
+      sheets_(pictures),
+      layout_(generate(glGenVertexArrays, [](GLuint name) { glDeleteVertexArrays(1, &name); })),
+      corners_(new_buffer()),
+      indices_(new_buffer()) {
+  for (const auto& [file, code] : pictures.shaders()) programs_.emplace_back(file, code);
+  glBindVertexArray(layout_.get());
+  glBindBuffer(GL_ARRAY_BUFFER, corners_.get());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
+  describe_attribute(0, 2, GL_FLOAT, offsetof(Corner, x));
+  describe_attribute(1, 2, GL_FLOAT, offsetof(Corner, u));
+  describe_attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, tint));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+void Renderer::show(const Texture& frame, int width, int height) {
+  begin_frame();
+  const Box place = fit_picture(width, height);
+  const bool fitsExactly = frame && place.width() == frame->width && place.height() == frame->height;
+  if (fitsExactly) {
+    render_sources(*frame);
+  } else if (frame) {
+    render(frame);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(place.left, height - 1 - place.bottom, place.width(), place.height());
+  clear({});
+  if (fitsExactly) {
+    play(*frame, Rows::upwards);
+  } else if (frame) {
+    enlarge(frame, place);
+  }
+}
+
+Image Renderer::read(const Texture& frame) {
+  begin_frame();
+  Image image = frame ? Image(frame->width, frame->height) : Image(picture_width, picture_height);
+  if (frame) {
+    render(frame).bind();
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  }
+  for (Pixel& pixel : image.pixels) pixel.alpha = 255;
+  return image;
+}
+
+void Renderer::begin_frame() {
+  drawCalls_ = 0;
+  sheets_.begin_frame();
+}
+
+const GlTarget& Renderer::render(const Texture& drawing) {
+  for (const Rendered& rendered : rendered_) {
+    if (rendered.drawing.lock() == drawing) return rendered.target;
+  }
+  render_sources(*drawing);
+  Rendered& rendered = free_target(drawing->width, drawing->height);
+  rendered.drawing = drawing;
+  rendered.target.bind();
+  clear(drawing->backdrop);
+  play(*drawing, Rows::downwards);
+  return rendered.target;
+}
+
+Renderer::Rendered& Renderer::free_target(int width, int height) {
+  for (Rendered& rendered : rendered_) {
+    const GlTexture& texture = rendered.target.texture();
+    if (rendered.drawing.expired() && texture.width() == width && texture.height() == height) return rendered;
+  }
+  rendered_.remove_if([](const Rendered& rendered) { return rendered.drawing.expired(); });
+  return rendered_.emplace_back(Rendered{GlTarget(width, height)});
+}
+
+void Renderer::render_sources(const Drawing& drawing) {
+  for (const Texture& source : drawing.sources()) render(source);
+}
+
+/// Draws into the framebuffer that is bound and cleared. The drawing's sources have been rendered.
+void Renderer::play(const Drawing& drawing, Rows rows) {
+  upload(drawing.quads);
+  const float down = rows == Rows::downwards ? 2 : -2;
+  int first = 0;
+  for (const Batch& batch : drawing.batches) {
+    const bool opaque = bind_source(batch) && !batch.shader &&
+                        std::ranges::all_of(std::span(drawing.quads).subspan(first, batch.quads), has_opaque_tints);
+    const bool onNothing = first == 0 && batch.quads == 1 && drawing.backdrop == Pixel{};
+    (opaque || onNothing ? glDisable : glEnable)(GL_BLEND);
+    const GlProgram& program = use_shader(batch.shader.get());
+    glUniform2f(program.uniform("targetScale"), 2.F / drawing.width, down / drawing.height);
+    draw_quads(first, batch.quads);
+    first += batch.quads;
+  }
+}
+
+void Renderer::upload(std::span<const Quad> quads) {
+  glBufferData(GL_ARRAY_BUFFER, quads.size_bytes(), quads.data(), GL_STREAM_DRAW);
+  if (quads.size() <= indexedQuads_) return;
+  indexedQuads_ = std::bit_ceil(quads.size());
+  std::vector<GLuint> indices;
+  for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
+    for (const GLuint corner : quad_indices) indices.push_back(quad * std::tuple_size_v<Quad> + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+const GlProgram& Renderer::use_shader(const ShaderSetup* setup) {
+  const GlProgram& program = setup != nullptr ? programs_[setup->shader.index] : plain_;
+  program.use();
+  if (setup == nullptr) return program;
+  for (const auto& [name, value] : setup->uniforms) glUniform1f(program.uniform(name), value);
+  for (int unit = 1; const auto& [name, sampled] : setup->samplers) {
+    (sampled ? render(sampled).texture() : nothing_).bind(unit, false);
+    glUniform1i(program.uniform(name), unit++);
+  }
+  return program;
+}
+
+/// Returns whether every texel of the source is known to be opaque.
+bool Renderer::bind_source(const Batch& batch) {
+  const Source& source = batch.source;
+  if (source.sheet >= 0) {
+    const auto& [texture, opaque] = sheets_.frame(source.sheet, source.frame);
+    texture.bind(0, batch.interpolated, source.tiled);
+    return opaque;
+  }
+  (source.surface ? render(source.surface).texture() : atlas_).bind(0, batch.interpolated);
+  return source.surface && source.surface->backdrop.is_opaque();
+}
+
+void Renderer::draw_quads(int first, int count) {
+  glDrawElements(GL_TRIANGLES, count * quad_indices.size(), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(first * sizeof quad_indices));
+  ++drawCalls_;
+}
+
+void Renderer::enlarge(const Texture& frame, const Box& place) {
+  static constexpr Quad whole{{{0, 0, 0, 0}, {1, 0, 1, 0}, {1, 1, 1, 1}, {0, 1, 0, 1}}};
+  upload({&whole, 1});
+  const bool wholeZoom = place.width() % frame->width == 0;
+  render(frame).texture().bind(0, !wholeZoom);
+  glDisable(GL_BLEND);
+  enlarging_.use();
+  glUniform2f(enlarging_.uniform("targetScale"), 2, -2);
+  glUniform1f(enlarging_.uniform("zoom"), std::max(1.F, static_cast<float>(place.width()) / frame->width));
+  draw_quads(0, 1);
+}
+
+}  // namespace ixla::engine

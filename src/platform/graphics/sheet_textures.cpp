@@ -1,0 +1,48 @@
+#include "platform/graphics/sheet_textures.hpp"
+
+#include <algorithm>
+
+namespace ixla::engine {
+namespace {
+
+constexpr long pixel_budget = 5'000'000;
+
+std::vector<SheetTextures::Frame> upload(const Sheet& sheet) {
+  const Image image = sheet.file.decode();
+  std::vector<SheetTextures::Frame> frames;
+  for (int frame = 0; frame < std::ssize(sheet.frames); ++frame) {
+    const Image cell = image.cut_out(sheet.cell(frame));
+    frames.push_back({GlTexture(cell), std::ranges::all_of(cell.pixels, &Pixel::is_opaque)});
+  }
+  return frames;
+}
+
+}  // namespace
+
+const SheetTextures::Frame& SheetTextures::frame(int sheet, int frame) {
+  if (!loaded_.contains(sheet)) {
+    make_room(pixels_of(sheet));
+    loaded_[sheet] = {upload(pictures_.sheet(sheet))};
+  }
+  Loaded& loaded = loaded_.at(sheet);
+  loaded.lastUse = now_;
+  return loaded.frames[frame];
+}
+
+long SheetTextures::pixels_of(int sheet) const {
+  const PngFile& file = pictures_.sheet(sheet).file;
+  return long{file.width()} * file.height();
+}
+
+/// What the last frame showed stays, over the budget if need be: this frame is likely to show it too.
+void SheetTextures::make_room(long pixels) {
+  for (const auto& [sheet, loaded] : loaded_) pixels += pixels_of(sheet);
+  while (pixels > pixel_budget && !loaded_.empty()) {
+    const auto oldest = std::ranges::min_element(loaded_, {}, [](const auto& entry) { return entry.second.lastUse; });
+    if (oldest->second.lastUse >= now_ - 1) return;
+    pixels -= pixels_of(oldest->first);
+    loaded_.erase(oldest);
+  }
+}
+
+}  // namespace ixla::engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace ixla::engine {
+
+class Graphics;
+class Input;
+class Pictures;
+
+/// The game's window. It can be resized; the picture keeps its shape.
+class Window {
+ public:
+  /// Throws std::runtime_error with a plain message: no display, no OpenGL 3.3, a shader that does not compile.
+  Window(const char* title, const Pictures& pictures);
+  ~Window();
+
+  /// Feeds keyboard, mouse and gamepad. False once the window is closed, or after SIGINT or SIGTERM.
+  bool poll(Input& input);
+  /// Shows the last finished frame.
+  void present(const Graphics& graphics);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace ixla::engine
