@@ -54,7 +54,7 @@ def limited(signal, ceiling):
 def ducking(count, times, seconds):
     """A side-chain signal: 1 at each of `times`, easing back to 0 within `seconds`."""
     dip = curve(clock(seconds), {0: 0, 0.006: 1, seconds / 4: 0.85, seconds * 0.6: 0.25, seconds: 0})
-    out = np.zeros(count)
+    out = np.zeros(count, np.float32)
     for time in times:
         span = out[round(time * RATE):][:len(dip)]
         np.maximum(span, dip[:len(span)], out=span)

@@ -8,7 +8,7 @@ from .waves import clock, decay, faded, later, noise
 def panned(signal, position):
     """Stereo, from -1 (left) to 1 (right), equally loud everywhere."""
     angle = (position + 1) * np.pi / 4
-    return signal * np.sqrt(2) * np.array([[np.cos(angle)], [np.sin(angle)]])
+    return signal * (np.sqrt(2) * np.vstack([np.cos(angle), np.sin(angle)])).astype(signal.dtype)
 
 
 def echoes(stereo, seconds, feedback=0.5):

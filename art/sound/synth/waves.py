@@ -46,7 +46,7 @@ def saw(t, pitch, phase=0.5):
 
 
 def pulse(t, pitch, width=0.5):
-    return saw(t, pitch, 0) - saw(t, pitch, width)
+    return saw(t, pitch, width) - saw(t, pitch, 0)
 
 
 def triangle(t, pitch):
