@@ -51,13 +51,19 @@ GlName generate(void (*make)(int, unsigned*), GlName::Release release) {
   return {name, release};
 }
 
-GlTexture::GlTexture(int width, int height, const Pixel* pixels)
+GlTexture::GlTexture(int width, int height)
     : name_(generate(glGenTextures, [](GLuint name) { glDeleteTextures(1, &name); })), width_(width), height_(height) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (std::max(width, height) > largest) throw std::runtime_error("a picture is too large for this graphics card");
   bind(0, false);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void GlTexture::paste(const Image& image, int left, int top) {
+  glBindTexture(GL_TEXTURE_2D, name());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
 }
 
 void GlTexture::bind(int unit, bool interpolated, bool tiled) const {

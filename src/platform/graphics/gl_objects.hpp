@@ -34,13 +34,13 @@ GlName generate(void (*make)(int, unsigned*), GlName::Release release);
 
 class GlTexture {
  public:
-  /// Without pixels its contents are undefined. Throws std::runtime_error when the GPU cannot hold it.
-  GlTexture(int width, int height, const Pixel* pixels = nullptr);
-  explicit GlTexture(const Image& image) : GlTexture(image.width, image.height, image.pixels.data()) {}
+  /// Its contents are undefined at first. Throws std::runtime_error when the GPU cannot hold it.
+  GlTexture(int width, int height);
 
   unsigned name() const { return name_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
+  void paste(const Image& image, int left, int top);
   void bind(int unit, bool interpolated, bool tiled = false) const;
 
  private:
@@ -55,6 +55,7 @@ class GlTarget {
   GlTarget(int width, int height);
 
   const GlTexture& texture() const { return texture_; }
+  unsigned framebuffer() const { return framebuffer_.get(); }
   void bind() const;
 
  private:

@@ -11,16 +11,67 @@
 namespace ixla::engine {
 namespace {
 
-constexpr std::uint64_t most_pixels = 1 << 25;
+constexpr int most_pixels = 1 << 25;
 
-struct Png : png_image {
-  Png() : png_image{.version = PNG_IMAGE_VERSION} {}
-  Png(const Png&) = delete;
-  ~Png() { png_image_free(this); }
-
-  void require(bool succeeded, const std::filesystem::path& file) const {
-    if (!succeeded) throw AssetError(file, std::string("is not a sound PNG: ") + message);
+/// Reads a PNG from memory as 8-bit RGBA. libpng reports errors by a long jump, which ends here as an AssetError.
+class PngReader {
+ public:
+  PngReader(const std::filesystem::path& path, std::string_view bytes) : path_(path), rest_(bytes) {
+    png_set_read_fn(png_, this, supply);
   }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+  ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+  /// Returns the picture's bounds.
+  Box read_header() {
+    guarded([this] { png_read_info(png_, info_); });
+    return {0, 0, static_cast<int>(png_get_image_width(png_, info_)) - 1,
+            static_cast<int>(png_get_image_height(png_, info_)) - 1};
+  }
+
+  /// Returns how often the rows must be read: more than once when the picture is interlaced.
+  int begin_pixels() {
+    int passes = 1;
+    guarded([&] {
+      png_set_expand(png_);
+      png_set_scale_16(png_);
+      png_set_gray_to_rgb(png_);
+      png_set_add_alpha(png_, 255, PNG_FILLER_AFTER);
+      passes = png_set_interlace_handling(png_);
+      png_read_update_info(png_, info_);
+    });
+    return passes;
+  }
+
+  void read_rows(Image& band) {
+    guarded([&] {
+      for (int y = 0; y < band.height; ++y) png_read_row(png_, reinterpret_cast<png_bytep>(&band.at(0, y)), nullptr);
+    });
+  }
+
+ private:
+  void guarded(const std::function<void()>& work) {
+    if (setjmp(png_jmpbuf(png_)) != 0) throw AssetError(path_, "is not a sound PNG: " + complaint_);
+    work();
+  }
+
+  static void supply(png_structp png, png_bytep out, std::size_t count) {
+    std::string_view& rest = static_cast<PngReader*>(png_get_io_ptr(png))->rest_;
+    if (count > rest.size()) png_error(png, "it is cut short");
+    rest.remove_prefix(rest.copy(reinterpret_cast<char*>(out), count));
+  }
+
+  static void fail(png_structp png, const char* complaint) {
+    static_cast<PngReader*>(png_get_error_ptr(png))->complaint_ = complaint;
+    png_longjmp(png, 1);
+  }
+
+  const std::filesystem::path& path_;
+  std::string_view rest_;
+  std::string complaint_;
+  png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, fail, [](png_structp, const char*) {});
+  png_infop info_ = png_create_info_struct(png_);
 };
 
 }  // namespace
@@ -48,11 +99,10 @@ Image Image::cut_out(const Box& part) const {
 }
 
 PngFile::PngFile(std::filesystem::path path) : path_(std::move(path)), bytes_(read_asset(path_)) {
-  Png png;
-  png.require(png_image_begin_read_from_memory(&png, bytes_.data(), bytes_.size()), path_);
-  if (std::uint64_t{png.width} * png.height > most_pixels) throw AssetError(path_, "is too large a picture");
-  width_ = static_cast<int>(png.width);
-  height_ = static_cast<int>(png.height);
+  const Box bounds = PngReader(path_, bytes_).read_header();
+  width_ = bounds.width();
+  height_ = bounds.height();
+  if (height_ > most_pixels / width_) throw AssetError(path_, "is too large a picture");
   check_chunks();
 }
 
@@ -75,19 +125,28 @@ void PngFile::check_chunks() const {
 }
 
 Image PngFile::decode() const {
-  Png png;
-  png.require(png_image_begin_read_from_memory(&png, bytes_.data(), bytes_.size()), path_);
-  png.format = PNG_FORMAT_RGBA;
-  Image image(width_, height_);
-  png.require(png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr), path_);
+  Image image;
+  decode(height_, [&](Image& whole, int) { image = std::move(whole); });
   return image;
 }
 
+void PngFile::decode(int rows, const std::function<void(Image& band, int top)>& take) const {
+  PngReader reader(path_, bytes_);
+  reader.read_header();
+  const int passes = reader.begin_pixels();
+  if (passes > 1) rows = height_;
+  for (int top = 0; top < height_; top += rows) {
+    Image band(width_, std::min(rows, height_ - top));
+    for (int pass = 0; pass < passes; ++pass) reader.read_rows(band);
+    take(band, top);
+  }
+}
+
 void write_png(const std::filesystem::path& path, const Image& image) {
-  Png png;
-  png.width = image.width;
-  png.height = image.height;
-  png.format = PNG_FORMAT_RGBA;
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(image.width),
+                .height = static_cast<png_uint_32>(image.height),
+                .format = PNG_FORMAT_RGBA};
   if (!png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr)) {
     throw std::runtime_error(path.string() + ": cannot be written: " + png.message);
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ class PngFile {
   int width() const { return width_; }
   int height() const { return height_; }
   Image decode() const;
+  /// Decodes from the top in bands of about `rows` rows, so that a huge picture is never in memory as a whole.
+  void decode(int rows, const std::function<void(Image& band, int top)>& take) const;
 
  private:
   void check_chunks() const;

@@ -1,6 +1,8 @@
 #include "platform/graphics/pictures.hpp"
 
-#include "platform/graphics/atlas.hpp"
+#include <atomic>
+#include <future>
+
 #include "platform/graphics/sprite_descriptions.hpp"
 
 namespace ixla::engine {
@@ -13,8 +15,25 @@ constexpr int font_rows = 6;
 bool belongs_in_atlas(const Sheet& sheet) {
   constexpr int small_frame = 96 * 96;
   constexpr int modest_sheet = 360 * 360;
-  if (std::max(sheet.width(), sheet.height()) > AtlasPacker::width / 2) return false;
+  if (std::max(sheet.width(), sheet.height()) > Atlas::width / 2) return false;
   return sheet.width() * sheet.height() <= small_frame || sheet.file.width() * sheet.file.height() <= modest_sheet;
+}
+
+/// Sets the sheet's frames, and returns the pixels of those that go into the atlas.
+std::vector<Atlas::Piece> cut_into_frames(Sheet& sheet, int index) {
+  for (int frame = 0; frame < sheet.columns * sheet.rows; ++frame) {
+    sheet.frames.push_back({{.sheet = index, .frame = frame}, sheet.cell(0)});
+  }
+  if (!belongs_in_atlas(sheet)) return {};
+  const Image image = sheet.file.decode();
+  std::vector<Atlas::Piece> pieces;
+  for (Patch& patch : sheet.frames) {
+    const Box cell = sheet.cell(patch.source.frame);
+    const Box ink = sheet.trimmed ? image.ink(cell) : cell;
+    patch = {.ink = {ink.left - cell.left, ink.top - cell.top, ink.right - cell.left, ink.bottom - cell.top}};
+    if (!ink.is_empty()) pieces.push_back(Atlas::piece(image.cut_out(ink), patch));
+  }
+  return pieces;
 }
 
 std::vector<bool> mask_of(const SpriteShape& shape, const Image& image) {
@@ -36,20 +55,18 @@ Box Sheet::cell(int frame) const {
 }
 
 Pictures::Pictures(const Catalogue& catalogue) {
-  AtlasPacker packer;
-  packer.add(Image(1, 1, {255, 255, 255, 255}), white_);
-  load_sprites(catalogue, packer);
+  load_sprites(catalogue);
   for (const auto& path : catalogue.locate(catalogue.backgrounds, {"backgrounds"}, ".png")) {
-    add_sheet({PngFile(path)}, Margins::kept, packer);
+    sheets_.push_back({.file = PngFile(path), .trimmed = false});
   }
-  load_fonts(catalogue, packer);
-  atlas_ = std::move(packer).pack();
+  load_fonts(catalogue);
+  fill_atlas();
   for (const auto& path : catalogue.locate(catalogue.shaders, {"shaders"}, ".glsl")) {
     shaders_.push_back({path, read_asset(path)});
   }
 }
 
-void Pictures::load_sprites(const Catalogue& catalogue, AtlasPacker& packer) {
+void Pictures::load_sprites(const Catalogue& catalogue) {
   const auto descriptions = read_sprite_descriptions(catalogue.folder / "sprites");
   for (const auto& path : catalogue.locate(catalogue.sprites, {"sprites"}, ".png")) {
     const auto found = descriptions.find(path.stem().string());
@@ -61,37 +78,38 @@ void Pictures::load_sprites(const Catalogue& catalogue, AtlasPacker& packer) {
                                  size_text(shape.width * shape.frames, shape.height));
     }
     if (found->second.precise) shape.mask = mask_of(shape, file.decode());
-    add_sheet({std::move(file), shape.frames}, Margins::trimmed, packer);
+    sheets_.push_back({std::move(file), shape.frames});
   }
 }
 
-void Pictures::load_fonts(const Catalogue& catalogue, AtlasPacker& packer) {
+void Pictures::load_fonts(const Catalogue& catalogue) {
   firstFont_ = static_cast<int>(sheets_.size());
   for (const auto& path : catalogue.locate(catalogue.fonts, {"fonts"}, ".png")) {
     PngFile file(path);
     if (file.width() % font_columns != 0 || file.height() % font_rows != 0) {
       throw AssetError(path, "is not a grid of " + size_text(font_columns, font_rows) + " equal cells");
     }
-    add_sheet({std::move(file), font_columns, font_rows}, Margins::trimmed, packer);
+    sheets_.push_back({std::move(file), font_columns, font_rows});
   }
 }
 
-void Pictures::add_sheet(Sheet sheet, Margins margins, AtlasPacker& packer) {
-  const bool packed = belongs_in_atlas(sheet);
-  const Image image = packed ? sheet.file.decode() : Image();
-  sheet.frames.resize(sheet.columns * sheet.rows);
-  for (int frame = 0; Patch & patch : sheet.frames) {
-    if (packed) {
-      const Box cell = sheet.cell(frame);
-      const Box ink = margins == Margins::trimmed ? image.ink(cell) : cell;
-      patch.ink = {ink.left - cell.left, ink.top - cell.top, ink.right - cell.left, ink.bottom - cell.top};
-      if (!ink.is_empty()) packer.add(image.cut_out(ink), patch);
-    } else {
-      patch = {{.sheet = static_cast<int>(sheets_.size()), .frame = frame}, sheet.cell(0)};
+/// Decoding is most of the time that the game takes to start, so several threads share the sheets.
+void Pictures::fill_atlas() {
+  constexpr int threads = 4;
+  std::vector<std::vector<Atlas::Piece>> cuttings(sheets_.size());
+  std::atomic<int> next = 0;
+  const auto work = [&] {
+    for (int index = next++; index < std::ssize(sheets_); index = next++) {
+      cuttings[index] = cut_into_frames(sheets_[index], index);
     }
-    ++frame;
-  }
-  sheets_.push_back(std::move(sheet));
+  };
+  std::array<std::future<void>, threads> workers;
+  for (auto& worker : workers) worker = std::async(std::launch::async, work);
+  for (auto& worker : workers) worker.get();
+
+  std::vector<Atlas::Piece> pieces{Atlas::piece(Image(1, 1, {255, 255, 255, 255}), white_)};
+  for (auto& cut : cuttings) std::ranges::move(cut, std::back_inserter(pieces));
+  atlas_ = Atlas(std::move(pieces));
 }
 
 }  // namespace ixla::engine

@@ -5,17 +5,16 @@
 #include <vector>
 
 #include "platform/catalogue.hpp"
-#include "platform/graphics/drawing.hpp"
+#include "platform/graphics/atlas.hpp"
 
 namespace ixla::engine {
-
-class AtlasPacker;
 
 /// A picture's file: a grid of equal frames.
 struct Sheet {
   PngFile file;
   int columns = 1;
   int rows = 1;
+  bool trimmed = true;  ///< Whether the atlas may drop the transparent margins of its frames.
   std::vector<Patch> frames;
 
   int width() const { return file.width() / columns; }
@@ -48,24 +47,22 @@ class Pictures {
   int sheet_of(Font font) const { return firstFont_ + font.index; }
   const Sheet& sheet(int index) const { return sheets_[index]; }
 
-  const Image& atlas() const { return atlas_; }
+  const Atlas& atlas() const { return atlas_; }
   /// Plain white in the atlas, for shapes.
   const Patch& white() const { return white_; }
   std::span<const ShaderText> shaders() const { return shaders_; }
 
  private:
-  enum class Margins { trimmed, kept };
-
-  void load_sprites(const Catalogue& catalogue, AtlasPacker& packer);
-  void load_fonts(const Catalogue& catalogue, AtlasPacker& packer);
-  void add_sheet(Sheet sheet, Margins margins, AtlasPacker& packer);
+  void load_sprites(const Catalogue& catalogue);
+  void load_fonts(const Catalogue& catalogue);
+  void fill_atlas();
 
   SpriteShape noShape_;
   std::vector<SpriteShape> shapes_;
   std::vector<Sheet> sheets_;  ///< Sprites, then backgrounds, then fonts.
   int firstFont_ = 0;
   Patch white_;
-  Image atlas_;
+  Atlas atlas_;
   std::vector<ShaderText> shaders_;
 };
 

@@ -64,13 +64,15 @@ Box fit_picture(int windowWidth, int windowHeight) {
 Renderer::Renderer(const Pictures& pictures)
     : plain_("the plain shader", plain_code),
       enlarging_("the enlarging shader", enlarging_code),
-      atlas_(pictures.atlas()),
-      nothing_(Image(1, 1)),
+      atlas_(Atlas::width, pictures.atlas().height()),
+      nothing_(1, 1),
       sheets_(pictures),
       layout_(generate(glGenVertexArrays, [](GLuint name) { glDeleteVertexArrays(1, &name); })),
       corners_(new_buffer()),
       indices_(new_buffer()) {
   for (const auto& [file, code] : pictures.shaders()) programs_.emplace_back(file, code);
+  for (const Atlas::Piece& piece : pictures.atlas().pieces()) atlas_.paste(piece.pixels, piece.x, piece.y);
+  nothing_.paste(Image(1, 1), 0, 0);
   glBindVertexArray(layout_.get());
   glBindBuffer(GL_ARRAY_BUFFER, corners_.get());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
@@ -81,7 +83,7 @@ Renderer::Renderer(const Pictures& pictures)
   glDisable(GL_DITHER);
 }
 
-void Renderer::show(const Texture& frame, int width, int height) {
+void Renderer::show(const Texture& frame, unsigned framebuffer, int width, int height) {
   begin_frame();
   const Box place = fit_picture(width, height);
   const bool fitsExactly = frame && place.width() == frame->width && place.height() == frame->height;
@@ -90,7 +92,7 @@ void Renderer::show(const Texture& frame, int width, int height) {
   } else if (frame) {
     render(frame);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(place.left, height - 1 - place.bottom, place.width(), place.height());
   clear({});
   if (fitsExactly) {

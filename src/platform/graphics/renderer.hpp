@@ -17,8 +17,8 @@ class Renderer {
  public:
   explicit Renderer(const Pictures& pictures);
 
-  /// Fills the window's back buffer, which has the given size, with the frame between black bars.
-  void show(const Texture& frame, int width, int height);
+  /// Fills a window's framebuffer, which has the given size, with the frame between black bars.
+  void show(const Texture& frame, unsigned framebuffer, int width, int height);
   /// The frame as it looks over black.
   Image read(const Texture& frame);
   /// Those of the last frame shown or read; surfaces that were still at hand took none.

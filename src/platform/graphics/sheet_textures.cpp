@@ -5,15 +5,22 @@
 namespace ixla::engine {
 namespace {
 
-constexpr long pixel_budget = 5'000'000;
+constexpr long pixel_budget = 3'500'000;
 
 std::vector<SheetTextures::Frame> upload(const Sheet& sheet) {
-  const Image image = sheet.file.decode();
+  constexpr int band_rows = 32;
   std::vector<SheetTextures::Frame> frames;
-  for (int frame = 0; frame < std::ssize(sheet.frames); ++frame) {
-    const Image cell = image.cut_out(sheet.cell(frame));
-    frames.push_back({GlTexture(cell), std::ranges::all_of(cell.pixels, &Pixel::is_opaque)});
-  }
+  while (frames.size() < sheet.frames.size()) frames.push_back({GlTexture(sheet.width(), sheet.height()), true});
+  sheet.file.decode(band_rows, [&](const Image& band, int top) {
+    for (int frame = 0; auto& [texture, opaque] : frames) {
+      const Box cell = sheet.cell(frame++);
+      const Box part{cell.left, std::max(cell.top - top, 0), cell.right, std::min(cell.bottom - top, band.height - 1)};
+      if (part.is_empty()) continue;
+      const Image rows = band.cut_out(part);
+      texture.paste(rows, 0, top + part.top - cell.top);
+      opaque = opaque && std::ranges::all_of(rows.pixels, [](Pixel pixel) { return pixel.is_opaque(); });
+    }
+  });
   return frames;
 }
 

@@ -15,6 +15,8 @@
 namespace ixla::engine {
 namespace {
 
+constexpr unsigned back_buffer = 0;
+
 std::atomic<bool> askedToQuit = false;
 
 void handle_quit_signals(void (*handler)(int)) {
@@ -87,7 +89,7 @@ void Window::present(const Graphics& graphics) {
   int width = 0;
   int height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
-  parts_->renderer.show(graphics.frame(), width, height);
+  parts_->renderer.show(graphics.frame(), back_buffer, width, height);
   SDL_GL_SwapWindow(window);
 }
 
