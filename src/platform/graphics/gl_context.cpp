@@ -17,25 +17,23 @@ bool fell_back() {
   return (driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted);
 }
 
-}  // namespace
-
-GlContext::Video::Video(Display display) {
+/// Video and the OpenGL driver stay up until the process ends: drivers leak when they are unloaded.
+void start_video(bool offscreen) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  const bool offscreen = display == Display::offscreen;
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) throw std::runtime_error(std::string("no display can be opened: ") + SDL_GetError());
-  if (!offscreen && fell_back()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("no display can be opened");
-  }
+  SDL_GL_LoadLibrary(nullptr);
 }
 
-GlContext::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+}  // namespace
 
 GlContext::GlContext(const char* title, Display display)
-    : video_(display), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  start_video(display == Display::offscreen);
+  if (display == Display::real && fell_back()) throw std::runtime_error("no display can be opened");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

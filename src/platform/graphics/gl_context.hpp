@@ -17,15 +17,6 @@ class GlContext {
   void make_current() const;
 
  private:
-  class Video {
-   public:
-    explicit Video(Display display);
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video();
-  };
-
-  Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
 };
