@@ -9,7 +9,6 @@
 #include "platform/input/input.hpp"
 #include "platform/online/steam.hpp"
 #include "platform/runtime/clock.hpp"
-#include "platform/runtime/collision.hpp"
 #include "platform/runtime/numbers.hpp"
 #include "platform/runtime/object.hpp"
 #include "platform/runtime/particles.hpp"
