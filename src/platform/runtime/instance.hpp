@@ -110,6 +110,8 @@ class Instance {
   void instance_destroy();
   /// False once it is destroyed, and while it is deactivated.
   bool exists() const { return state_ == State::active; }
+  /// Whether it came with the room: placed by its file, or made by the Create of one that was.
+  bool is_placed() const { return placed_; }
   const ObjectType& type() const { return *type_; }
   /// This instance as a `T`, or null if it is none.
   template <class T>
@@ -200,6 +202,7 @@ class Instance {
 
   const ObjectType* type_ = nullptr;
   State state_ = State::active;
+  bool placed_ = false;
   float speed_ = 0;
   float direction_ = 0;
   float hspeed_ = 0;

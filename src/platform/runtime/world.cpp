@@ -181,7 +181,9 @@ void World::enterRoom() {
 
   tiles_ = plan().tiles;
   reset_view(plan());
+  const std::size_t travellers = every_object.instances.size();
   for (const Placement& placement : plan().instances) create(placement);
+  for (Instance* instance : std::span(every_object.instances).subspan(travellers)) instance->placed_ = true;
   roomCode_(room_);
   dispatch(&Instance::roomStart);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "resources/resources.hpp"
+
+namespace ixla {
+
+/// Watches the pause key and, where debugging is allowed, the debug keys.
+class obj_GlobalGame : public Object<obj_GlobalGame> {
+ public:
+  static constexpr ObjectInfo info{
+      .name = "obj_GlobalGame", .sprite = spr_core, .depth = -100, .visible = false, .persistent = true};
+
+  void step() override;
+};
+
+}  // namespace ixla

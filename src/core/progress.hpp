@@ -1,0 +1,15 @@
+#pragma once
+
+namespace ixla {
+
+/// Takes from the progress file whatever can be read of it.
+void loadProgress();
+void scr_globalSave();
+
+/// Forgets the run, and keeps all that the progress file holds.
+void scr_resetLvLStatsFull();
+/// Puts the three targets back.
+void scr_resetLvLStatsNorm();
+void resetStageClock();
+
+}  // namespace ixla

@@ -1,0 +1,127 @@
+#include "player/runner.hpp"
+
+#include "core/global.hpp"
+#include "core/maths.hpp"
+#include "player/controls.hpp"
+#include "world/movement.hpp"
+
+namespace ixla {
+namespace {
+
+constexpr double longSide = 1.33;
+constexpr double shortSide = 0.67;
+constexpr double shapeRecovery = 0.05;
+/// What is left of a rise when the jump key is let go.
+constexpr double jumpCut = 0.25;
+
+}  // namespace
+
+void Runner::create() {
+  obj_par_Entity::create();
+  enterPlay(*this);
+  facing = image_xscale < 0 ? -1 : 1;
+  image_speed = 0.2F;
+}
+
+void Runner::beginStep() {
+  const bool wasOnGround = onGround;
+  obj_par_Entity::beginStep();
+  if (onGround && !wasOnGround) land();
+}
+
+void Runner::endStep() { scr_EntityStep(*this); }
+
+bool Runner::holdWhileLocked() {
+  if (global.playerLocked) vx = vy = 0;
+  return global.playerLocked;
+}
+
+void Runner::applyGravity(double pull) {
+  if (!onGround) vy = scr_Approach(vy, gait.vyMax, pull);
+}
+
+/// Turning round brakes and accelerates in the same step.
+void Runner::steer(int direction) {
+  if (direction == 0 || is_below(vx * direction, 0))
+    vx = scr_Approach(vx, 0, onGround ? gait.groundFric : gait.airFric);
+  if (direction != 0) {
+    facing = direction;
+    vx = scr_Approach(vx, direction * gait.vxMax, onGround ? gait.groundAccel : gait.airAccel);
+  }
+  state = !onGround ? JUMP : direction != 0 ? RUN : IDLE;
+}
+
+bool Runner::jumpOffFloor(const Controls& controls) {
+  if (!controls.jumpPressed) {
+    if (controls.jumpReleased && is_below(vy, 0)) vy *= jumpCut;
+    return false;
+  }
+  if (!onGround) return false;
+  if (controls.moveDown) {
+    if (place_meeting<obj_par_JumpThru>(x, y + 1)) y += 1;
+    return false;
+  }
+  vy = -gait.jumpHeight;
+  stretch();
+  return true;
+}
+
+void Runner::stretch() {
+  xscale = shortSide;
+  yscale = longSide;
+}
+
+void Runner::squash() {
+  xscale = longSide;
+  yscale = shortSide;
+}
+
+void Runner::regainShape() {
+  xscale = scr_Approach(xscale, 1, shapeRecovery);
+  yscale = scr_Approach(yscale, 1, shapeRecovery);
+}
+
+void Runner::strikePose(const Poses& poses, int side) {
+  switch (state) {
+    case IDLE:
+      image_speed = 0.2F;
+      sprite_index = poses.idle.towards(side);
+      break;
+    case RUN:
+      // Moving away from the side it shows, it runs backwards.
+      image_speed = side == facing ? 0.33F : -0.33F;
+      sprite_index = poses.run.towards(side);
+      break;
+    case JUMP: {
+      const bool atTop = at_most(abs(vy), 1) && (is_equal(vy, 0) || !solidAt(*this, 0, 2));
+      sprite_index = (atTop ? poses.jair : at_most(vy, 0) ? poses.jup : poses.jfall).towards(side);
+      break;
+    }
+    case ROLL: break;
+  }
+}
+
+void Runner::drawBody(Sprite sprite, double frame) const {
+  const double sink = onGround ? (16 - 16 * yscale) * 0.25 : 0;
+  draw_sprite_ext(sprite, frame, x, y + sink, xscale, yscale, 0, c_white, image_alpha);
+}
+
+void enterPlay(const Instance& player) {
+  releasePlayer();
+  publishPosition(player);
+  global.pSpawnX = player.x;
+  global.pSpawnY = player.y;
+  global.pSpawnFacingOut = 1;
+}
+
+void releasePlayer() {
+  global.playerLocked = global.controlsLocked = global.playerRespawning = false;
+  global.countTime = true;
+}
+
+void publishPosition(const Instance& player) {
+  global.pX = player.x;
+  global.pY = player.y;
+}
+
+}  // namespace ixla

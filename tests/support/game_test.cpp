@@ -1,0 +1,54 @@
+#include "support/game_test.hpp"
+
+#include <sstream>
+
+#include "session/replay.hpp"
+#include "session/scene.hpp"
+#include "session/session.hpp"
+#include "world/autotile.hpp"
+#include "world/materials.hpp"
+
+namespace ixla {
+
+GameTest::GameTest() : saves(std::make_unique<engine::TemporaryFolder>()) { relaunch(); }
+
+GameTest::~GameTest() = default;
+
+void GameTest::relaunch() {
+  running.reset();
+  running = std::make_unique<Session>(saveFolder());
+}
+
+std::filesystem::path GameTest::saveFolder() const { return saves->path(); }
+
+engine::Input& GameTest::input() { return running->engine().input; }
+
+std::string GameTest::play(std::string commands) {
+  std::ranges::replace(commands, ';', '\n');
+  std::istringstream lines(commands);
+  std::ostringstream printed;
+  runReplay(*running, lines, printed);
+  return printed.str();
+}
+
+void GameTest::step(int count) { running->step(count); }
+
+void GameTest::arena(double playerX) {
+  enterRoom(gs01_spawnCenter);
+  clearRoom();
+  ground(0, floorY, room_width(), floorY + tile_size);
+  moveTo(player(), {playerX, standingY});
+  step(40);
+}
+
+void GameTest::ground(int left, int top, int right, int bottom) {
+  for (int cx = left / tile_size; cx * tile_size < right; ++cx) {
+    for (int cy = top / tile_size; cy * tile_size < bottom; ++cy) {
+      instance_create<obj_sol_Block>(cx * tile_size, cy * tile_size);
+      mp_grid_add_cell(global.lvldat_mp_grid, cx, cy);
+      scr_makeTile(cx, cy, styleOfShape(0), concrete);
+    }
+  }
+}
+
+}  // namespace ixla

@@ -1,0 +1,184 @@
+#include "session/replay.hpp"
+
+#include <charconv>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include "platform/graphics/image.hpp"
+#include "session/scene.hpp"
+#include "session/session.hpp"
+
+namespace ixla {
+namespace {
+
+[[noreturn]] void fail(const std::string& reason) { throw std::runtime_error(reason); }
+
+const engine::Catalogue& names() { return gameAssets().catalogue; }
+
+std::string roomName() { return std::string(names().rooms[room().index]); }
+
+std::string_view spriteName(Sprite sprite) {
+  return sprite && sprite.index < std::ssize(names().sprites) ? names().sprites[sprite.index] : "none";
+}
+
+const ObjectType& objectNamed(const std::string& name) {
+  const ObjectType* type = engine::find_type(name);
+  if (type == nullptr) fail("unknown object " + name);
+  return *type;
+}
+
+Key keyNamed(const std::string& name) {
+  static const std::map<std::string, Key> keys{{"Space", vk_space}, {"Enter", vk_enter}, {"Escape", vk_escape},
+                                               {"Up", vk_up},       {"Down", vk_down},   {"Left", vk_left},
+                                               {"Right", vk_right}, {"F4", vk_f4}};
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return key_of(name[0]);
+  if (!keys.contains(name)) fail("unknown key " + name);
+  return keys.at(name);
+}
+
+/// One line, read word by word.
+class Command {
+ public:
+  Command(Session& running, const std::string& line, std::ostream& printed)
+      : session(running), words(line.substr(0, line.find('#'))), output(printed) {}
+
+  void run() {
+    static const std::map<std::string, void (Command::*)()> commands{
+        {"step", &Command::step},   {"press", &Command::press},   {"release", &Command::release},
+        {"tap", &Command::tap},     {"mouse", &Command::mouse},   {"aim", &Command::aim},
+        {"print", &Command::print}, {"count", &Command::count},   {"expect", &Command::expect},
+        {"shot", &Command::shot},   {"seed", &Command::seed},     {"room", &Command::enter},
+        {"clear", &Command::clear}, {"remove", &Command::remove}, {"spawn", &Command::spawn},
+        {"move", &Command::move},   {"weapon", &Command::weapon}};
+    std::string name;
+    if (!(words >> name)) return;
+    if (!commands.contains(name)) fail("unknown command " + name);
+    (this->*commands.at(name))();
+    if (std::string extra; words >> extra) fail("unexpected " + extra);
+    session.engine().world.settle();
+  }
+
+ private:
+  std::string word() {
+    std::string next;
+    if (!(words >> next)) fail("the line ends too soon");
+    return next;
+  }
+
+  template <class Number>
+  Number number(Number lowest = 0, Number highest = std::numeric_limits<Number>::max()) {
+    const std::string text = word();
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= lowest && value <= highest)) {
+      fail("unfit number " + text);
+    }
+    return value;
+  }
+
+  Point point() {
+    constexpr double far = 1e6;
+    return {number(-far, far), number(-far, far)};
+  }
+
+  void setSwitch(const std::string& name, bool down) {
+    engine::Input& input = session.engine().input;
+    if (name == "MouseLeft" || name == "MouseRight") {
+      input.set_button(name == "MouseLeft" ? mb_left : mb_right, down);
+    } else {
+      input.set_key(keyNamed(name), down);
+    }
+  }
+
+  void step() { session.step(number<int>()); }
+  void press() { setSwitch(word(), true); }
+  void release() { setSwitch(word(), false); }
+  void mouse() { session.pointAt(point()); }
+  void aim() { session.aimAt(point()); }
+
+  void tap() {
+    const std::string name = word();
+    for (const bool down : {true, false}) {
+      setSwitch(name, down);
+      session.step();
+    }
+  }
+
+  void print() {
+    const std::string subject = word();
+    if (subject == "room") {
+      output << "room " << roomName() << '\n';
+      return;
+    }
+    for (const Instance& instance : Instances<Instance>(objectNamed(subject))) {
+      output << instance.type().info.name << ' ' << string(instance.x) << ' ' << string(instance.y) << ' '
+             << spriteName(instance.sprite_index) << '\n';
+    }
+  }
+
+  void count() {
+    const ObjectType& type = objectNamed(word());
+    output << type.info.name << ' ' << Instances<Instance>(type).count() << '\n';
+  }
+
+  void expect() {
+    const std::string subject = word();
+    if (subject == "room") {
+      if (const std::string wanted = word(); wanted != roomName())
+        fail("the room is " + roomName() + ", not " + wanted);
+      return;
+    }
+    const int found = Instances<Instance>(objectNamed(subject)).count();
+    if (const int wanted = number<int>(); wanted != found) {
+      fail("there are " + string(found) + " of " + subject + ", not " + string(wanted));
+    }
+  }
+
+  void shot() { engine::write_png(word(), session.photograph()); }
+  void seed() { session.seed(number<std::uint64_t>()); }
+
+  void enter() {
+    const std::string name = word();
+    const Room target{engine::index_of(names().rooms, name)};
+    if (!target) fail("unknown room " + name);
+    enterRoom(target);
+  }
+
+  void clear() { clearRoom(); }
+  void remove() { removeAll(objectNamed(word())); }
+  void weapon() { arm(static_cast<Weapon>(number(0, weaponKinds - 1))); }
+
+  void spawn() {
+    const ObjectType& type = objectNamed(word());
+    const auto [x, y] = point();
+    instance_create(x, y, type);
+  }
+
+  void move() {
+    const std::string name = word();
+    Instance* first = Instances<Instance>(objectNamed(name)).first();
+    if (first == nullptr) fail("there is no " + name);
+    moveTo(*first, point());
+  }
+
+  Session& session;
+  std::istringstream words;
+  std::ostream& output;
+};
+
+}  // namespace
+
+void runReplay(Session& session, std::istream& commands, std::ostream& output) {
+  int lineNumber = 0;
+  for (std::string line; std::getline(commands, line);) {
+    ++lineNumber;
+    try {
+      Command(session, line, output).run();
+    } catch (const std::runtime_error& error) {
+      fail("line " + string(lineNumber) + ": " + error.what());
+    }
+  }
+}
+
+}  // namespace ixla

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace ixla {
+
+class Session;
+
+/// Runs replay commands, one a line, and writes what they print to `output`. A wrong line or a failed expectation
+/// throws a std::runtime_error that names the line.
+void runReplay(Session& session, std::istream& commands, std::ostream& output);
+
+}  // namespace ixla

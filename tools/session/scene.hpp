@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/global.hpp"
+#include "level/portals.hpp"
+
+namespace ixla {
+
+// Short cuts that no player has, for setting up a scene between two steps.
+
+struct Entrance {
+  Room from;
+  PortalLink link;
+};
+
+/// The portals that carry the player on foot into a room, in room order.
+std::vector<Entrance> entrancesOf(Room target);
+
+/// Enters a room as play would: controllers made, its stage started, the player at its start or its first arrival.
+void enterRoom(Room target);
+void enterThrough(const Entrance& entrance);
+
+/// Removes the ground and all that came with the room but the player.
+void clearRoom();
+/// Removes the instances of an object and its descendants without their Destroy.
+void removeAll(const ObjectType& type);
+/// Puts an instance somewhere, at rest.
+void moveTo(Instance& instance, Point place);
+/// Arms the player as the terminal would.
+void arm(Weapon weapon);
+
+}  // namespace ixla

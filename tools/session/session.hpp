@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/engine.hpp"
+
+namespace ixla {
+
+namespace engine {
+class Camera;
+struct Image;
+}  // namespace engine
+
+/// The game's assets, loaded at first use.
+const engine::Assets& gameAssets();
+
+/// One run of the real game, from its first room, without a window and as fast as the machine goes.
+class Session {
+ public:
+  /// Without a save folder, it saves into a temporary one.
+  explicit Session(const std::filesystem::path& saveFolder = {}, engine::AudioOutput audio = engine::AudioOutput::none);
+  ~Session();
+
+  void step(int count = 1);
+  void seed(std::uint64_t seed);
+
+  /// Puts the pointer on a pixel of the picture.
+  void pointAt(Point pixel);
+  /// Keeps the pointer on a point of the room.
+  void aimAt(Point point) { aim = point; }
+
+  /// The last finished frame, through the real renderer.
+  engine::Image photograph();
+
+  engine::Engine& engine() { return game; }
+
+ private:
+  std::unique_ptr<engine::TemporaryFolder> temporarySaves;
+  engine::SimulatedClock clock;
+  engine::Engine game;
+  std::unique_ptr<engine::Camera> camera;
+  std::optional<Point> aim;
+};
+
+}  // namespace ixla
