@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/maths.hpp"
+#include "world/entity.hpp"
+
+namespace ixla {
+
+/// Sends a shot off at `bspeed` along `dir`, in whole pixels a step.
+inline void launchAlong(obj_par_Entity& shot, double dir, double bspeed) {
+  const Point velocity = scr_util_math_rotatePoint(0, bspeed, 0, 0, angle_difference(0, dir) + 90);
+  shot.vx = round(velocity.x);
+  shot.vy = round(velocity.y);
+}
+
+}  // namespace ixla

@@ -1,0 +1,50 @@
+#include "weapons/rocket_like.hpp"
+
+#include "weapons/shootable_deco.hpp"
+#include "world/movement.hpp"
+
+namespace ixla {
+namespace {
+
+// Seconds.
+constexpr double d_time = 1.2;
+constexpr double smokeTime = 0.01;
+
+}  // namespace
+
+void RocketLike::create() {
+  obj_par_Entity::create();
+  probe();
+}
+
+void RocketLike::beginStep() {
+  probe();
+  hitTouchedDeco(*this);
+}
+
+void RocketLike::probe() {
+  touchedTarget = find_at_place(targetKind, x, y);
+  hitSomething =
+      touchedTarget || solidAt(*this, -1, 0) || solidAt(*this, 1, 0) || solidAt(*this, 0, -1) || solidAt(*this, 0, 1);
+}
+
+void RocketLike::step() {
+  d_timer += delta_seconds();
+  smokeTimer += delta_seconds();
+  if (at_least(smokeTimer, smokeTime)) {
+    smokeTimer = 0;
+  }
+  steer();
+  if (hitSomething || is_above(d_timer, d_time)) {
+    instance_destroy();
+    strike(touchedTarget.get());
+  }
+  if (is_outside_room()) instance_destroy();
+}
+
+void RocketLike::endStep() {
+  y += sign(vy) * whole_steps(vy);
+  x += sign(vx) * whole_steps(vx);
+}
+
+}  // namespace ixla

@@ -1,0 +1,58 @@
+#include "weapons/rockets.hpp"
+
+#include "core/maths.hpp"
+#include "player/ixla.hpp"
+#include "weapons/projectile.hpp"
+#include "weapons/splash.hpp"
+
+namespace ixla {
+namespace {
+
+constexpr double bspeed = 12;
+constexpr double fric = 0.1;
+constexpr double vyMax = 12;
+
+const ObjectTypes<obj_fx_bulletRox, obj_fx_turretRox> types;
+
+}  // namespace
+
+void Rocket::create() {
+  RocketLike::create();
+  image_speed = 0.2F;
+}
+
+void Rocket::launch(double dir) {
+  launchAlong(*this, dir, bspeed);
+  heading = dir;
+}
+
+/// Whether it is on the ground is settled at the launch: a rocket that starts there skims along it.
+void Rocket::steer() {
+  if (onGround) {
+    vx = scr_Approach(vx, 0, fric);
+  } else {
+    vy = scr_Approach(vy, vyMax, grav);
+  }
+}
+
+void Rocket::draw() { draw_sprite_ext(sprite_index, image_index, x, y, 1, 1, heading, c_white, image_alpha); }
+
+void obj_fx_bulletRox::create() {
+  Parent::create();
+  ++global.fireCount;
+  launch(global.aimAngle);
+}
+
+void obj_fx_bulletRox::strike(Instance* /*target*/) { friendlyBlast(*this); }
+
+obj_fx_turretRox::obj_fx_turretRox() : Object(object_type<obj_ixla>, 0) {}
+
+void obj_fx_turretRox::steer() {
+  if (!targetSet) launch(targetDir);
+  targetSet = true;
+  Parent::steer();
+}
+
+void obj_fx_turretRox::strike(Instance* /*target*/) { blastPlayer(*this); }
+
+}  // namespace ixla
