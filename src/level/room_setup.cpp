@@ -10,6 +10,7 @@
 #include "effects/particles.hpp"
 #include "effects/screen_fades.hpp"
 #include "interface/hud.hpp"
+#include "level/clouds.hpp"
 #include "world/backdrop.hpp"
 #include "world/grid_setup.hpp"
 
@@ -88,6 +89,7 @@ void tankRoom() {
 void jetLevel() {
   makeStageControllers();
   instance_create<obj_fx_whiteIn>(0, 0);
+  instance_create<obj_jl_lvl_deco_cloudSpawner>(0, 0);
   global.showHUD = true;
   scr_dj_fadeToTrack(music_blipclash);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "resources/resources.hpp"
+
+namespace ixla {
+
+/// Streams two layers of cloud past the jet, whose view stands still.
+class obj_jl_lvl_deco_cloudSpawner : public Object<obj_jl_lvl_deco_cloudSpawner> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_jl_lvl_deco_cloudSpawner", .visible = false};
+
+  void create() override;
+  void alarm0() override;
+  void alarm1() override;
+};
+
+}  // namespace ixla
