@@ -28,6 +28,8 @@ void toggleZoom() {
 
 Point viewCentre() { return {view_xview + view_wview / 2, view_yview + view_hview / 2}; }
 
+void listenFromViewCentre() { audio_listener_position(viewCentre().x, viewCentre().y); }
+
 void scr_cameraJumpToMe(const Instance& self) {
   view_xview = self.x;
   view_yview = self.y;

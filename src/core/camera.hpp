@@ -8,6 +8,7 @@ namespace ixla {
 void scr_cameraSetZoom();
 void toggleZoom();
 Point viewCentre();
+void listenFromViewCentre();
 
 /// Puts the view's corner on the instance.
 void scr_cameraJumpToMe(const Instance& self);

@@ -4,6 +4,7 @@
 #include "core/global_input.hpp"
 #include "effects/lights.hpp"
 #include "player/ixla.hpp"
+#include "player/mech.hpp"
 
 namespace ixla {
 namespace {
@@ -15,6 +16,11 @@ constexpr double vignetteAlpha = 0.45;
 
 constexpr ShaderInput cAStr = shader_get_uniform(shd_chromatic, "aberrationStrength");
 constexpr ShaderInput tex_overlay = shader_get_sampler_index(shaderOverlay, "texOverlay");
+
+const Instance* playerToFollow() {
+  if (const auto* onFoot = instance_first<obj_ixla>()) return onFoot;
+  return instance_first<obj_ixla_mech>();
+}
 
 void placeShakenView(double x, double y) {
   const auto shaken = [](double place) { return round(place + random(global.shake) - global.shake / 2); };
@@ -43,7 +49,7 @@ void obj_GlobalDisplay::create() {
 
 void obj_GlobalDisplay::step() {
   if (viewFollow) {
-    if (const auto* player = instance_first<obj_ixla>()) lookAheadOf(*player);
+    if (const Instance* player = playerToFollow()) lookAheadOf(*player);
     viewx2 -= (viewx2 - viewx) * easing;
     viewy2 -= (viewy2 - viewy) * easing;
     placeShakenView(viewx2, viewy2);

@@ -3,6 +3,7 @@
 #include "core/debug.hpp"
 #include "player/death.hpp"
 #include "player/ixla.hpp"
+#include "player/mech.hpp"
 #include "world/backdrop.hpp"
 
 namespace ixla {
@@ -51,7 +52,17 @@ class obj_lvl_ent_portalInv : public Object<obj_lvl_ent_portalInv, FormChangePor
   }
 };
 
-const ObjectTypes<obj_par_lvlent_portal, obj_lvl_ent_portal, obj_lvl_ent_portalInv> types;
+class obj_lvl_ent_portalMechLvl : public Object<obj_lvl_ent_portalMechLvl, FormChangePortal> {
+ public:
+  static constexpr ObjectInfo info{
+      .name = "obj_lvl_ent_portalMechLvl", .sprite = spr_editor_portalInv, .depth = -10, .visible = false};
+
+  void step() override {
+    if (auto* mech = instance_place<obj_ixla_mech>(x, y)) leaveBehind(*mech);
+  }
+};
+
+const ObjectTypes<obj_par_lvlent_portal, obj_lvl_ent_portal, obj_lvl_ent_portalInv, obj_lvl_ent_portalMechLvl> types;
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include "interface/hud.hpp"
 #include "level/clouds.hpp"
 #include "world/backdrop.hpp"
+#include "world/editor.hpp"
+#include "world/editor_menus.hpp"
 #include "world/grid_setup.hpp"
 
 namespace ixla {
@@ -42,7 +44,7 @@ void mainMenu() {
   globalDisplay().overlayActive = true;
 }
 
-void editorMenu() {}
+void editorMenu() { instance_create<obj_ui_editorTopNav>(0, 0); }
 
 void outro() {
   fadeIn();
@@ -96,6 +98,7 @@ void jetLevel() {
 
 void editorArena() {
   makeStageControllers();
+  instance_create<obj_editorGrid>(0, 0);
   fadeIn();
 }
 

@@ -16,8 +16,7 @@ void cancelOpposites(bool& one, bool& other) {
 
 }  // namespace
 
-Controls readHeldControls() {
-  if (global.playerRespawning) return {};
+Controls readControlsDeadOrAlive() {
   const obj_GlobalInput& input = globalInput();
   Controls controls{
       .moveLeft = held(input.k_left, gp_padl, gp_axislh, -1),
@@ -37,6 +36,8 @@ Controls readHeldControls() {
   return controls;
 }
 
+Controls readHeldControls() { return global.playerRespawning ? Controls{} : readControlsDeadOrAlive(); }
+
 Controls readControlsOnFoot() {
   if (global.playerRespawning) return {};
   const obj_GlobalInput& input = globalInput();
@@ -45,6 +46,11 @@ Controls readControlsOnFoot() {
   controls.moveDown = keyboard_check_pressed(input.k_down) || input.gp_LS_Down || gamepad_button_check_pressed(gp_padd);
   cancelOpposites(controls.moveUp, controls.moveDown);
   return controls;
+}
+
+void sharpenGamepad() {
+  gamepad_set_axis_deadzone(0.1);
+  gamepad_set_button_threshold(0.1);
 }
 
 }  // namespace ixla

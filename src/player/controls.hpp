@@ -27,5 +27,10 @@ inline constexpr double triggerPull = 0.2;
 Controls readControlsOnFoot();
 /// Every direction counts for as long as it is held.
 Controls readHeldControls();
+/// The same for the jet, which still answers while it burns.
+Controls readControlsDeadOrAlive();
+
+/// Makes the sticks and triggers answer to a lighter touch, for the rest of the game.
+void sharpenGamepad();
 
 }  // namespace ixla

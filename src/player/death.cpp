@@ -33,6 +33,8 @@ bool killTouchedPlayer(const Instance& hazard) {
   return player != nullptr;
 }
 
+Sound anyDeathSound() { return choose({snd_ixla_death_01, snd_ixla_death_02}); }
+
 void recordDeath() {
   global.playerRespawning = true;
   global.countTime = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/resource.hpp"
+
 namespace ixla {
 
 class Instance;
@@ -13,6 +15,7 @@ void scr_sleep(double milliseconds);
 void scr_player_hitHazard(Runner& player);
 /// Kills the player on foot if it overlaps `hazard`. Tells whether it does.
 bool killTouchedPlayer(const Instance& hazard);
+Sound anyDeathSound();
 /// Marks the player as dying, stops the clock, and counts and saves the retry.
 void recordDeath();
 

@@ -46,7 +46,7 @@ void obj_ixla::create() {
 }
 
 void obj_ixla::step() {
-  if (holdWhileLocked()) return;
+  if (holdWhileLocked(*this)) return;
   publishPosition(*this);
   listen();
   countGunTimers();
@@ -70,8 +70,7 @@ void obj_ixla::step() {
 }
 
 void obj_ixla::listen() {
-  const Point centre = viewCentre();
-  audio_listener_position(centre.x, centre.y);
+  listenFromViewCentre();
   audio_emitter_position(s_emit, x, y);
 }
 
@@ -165,7 +164,7 @@ void obj_ixla::aimWithStick() {
 }
 
 void obj_ixla::onFatalHit() {
-  playSound(choose({snd_ixla_death_01, snd_ixla_death_02}));
+  playSound(anyDeathSound());
   setBall(false);
   attacking = throwing = false;
 }

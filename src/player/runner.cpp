@@ -31,10 +31,7 @@ void Runner::beginStep() {
 
 void Runner::endStep() { scr_EntityStep(*this); }
 
-bool Runner::holdWhileLocked() {
-  if (global.playerLocked) vx = vy = 0;
-  return global.playerLocked;
-}
+void Runner::moveAndPush() { scr_EntityStep(*this); }
 
 void Runner::applyGravity(double pull) {
   if (!onGround) vy = scr_Approach(vy, gait.vyMax, pull);
@@ -117,6 +114,11 @@ void enterPlay(const Instance& player) {
 void releasePlayer() {
   global.playerLocked = global.controlsLocked = global.playerRespawning = false;
   global.countTime = true;
+}
+
+bool holdWhileLocked(obj_par_Entity& player) {
+  if (global.playerLocked) player.vx = player.vy = 0;
+  return global.playerLocked;
 }
 
 void publishPosition(const Instance& player) {

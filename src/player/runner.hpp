@@ -54,12 +54,12 @@ class Runner : public obj_par_Entity {
 
   virtual void land() { squash(); }
 
-  /// Stands still while the player is locked, and tells whether that is so.
-  bool holdWhileLocked();
   void applyGravity(double pull);
   void steer(int direction);
   /// Takes off from the ground, or cuts a rise short. Tells whether it took off.
   bool jumpOffFloor(const Controls& controls);
+  /// Moves for one step, shoving push blocks ahead of it.
+  void moveAndPush();
 
   void stretch();
   void squash();
@@ -79,6 +79,8 @@ class Runner : public obj_par_Entity {
 void enterPlay(const Instance& player);
 /// Lifts the locks and starts the clock.
 void releasePlayer();
+/// Stops the body while the player is locked, and tells whether that is so.
+bool holdWhileLocked(obj_par_Entity& player);
 /// Tells the enemies where the player is.
 void publishPosition(const Instance& player);
 

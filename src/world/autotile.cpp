@@ -1,5 +1,6 @@
 #include "world/autotile.hpp"
 
+#include "world/grid_setup.hpp"
 #include "world/materials.hpp"
 
 namespace ixla {
@@ -34,6 +35,13 @@ int varied(int style) {
   return irandom_range(first, first + 2);
 }
 
+template <class IsFilled>
+int styleAmong(IsFilled isFilled) {
+  const auto filled = [&](Neighbour neighbour, int dx, int dy) { return isFilled(dx, dy) ? neighbour : 0U; };
+  return varied(styleOfShape(filled(N, 0, -1) | filled(E, 1, 0) | filled(S, 0, 1) | filled(W, -1, 0) |
+                             filled(NE, 1, -1) | filled(SE, 1, 1) | filled(SW, -1, 1) | filled(NW, -1, -1)));
+}
+
 }  // namespace
 
 int styleOfShape(unsigned neighbours) {
@@ -44,15 +52,18 @@ int styleOfShape(unsigned neighbours) {
 }
 
 int scr_autotile(int depth, int cx, int cy) {
-  const auto filled = [&](Neighbour neighbour, int dx, int dy) {
+  return styleAmong([&](int dx, int dy) {
     const int x = (cx + dx) * tile_size;
     const int y = (cy + dy) * tile_size;
     const bool beyondEdge =
         x < 0 || y < 0 || (dx > 0 && x + tile_size > room_width()) || (dy > 0 && y + tile_size > room_height());
-    return beyondEdge || scr_tileCheckCell(depth, x, y) ? neighbour : 0U;
-  };
-  return varied(styleOfShape(filled(N, 0, -1) | filled(E, 1, 0) | filled(S, 0, 1) | filled(W, -1, 0) |
-                             filled(NE, 1, -1) | filled(SE, 1, 1) | filled(SW, -1, 1) | filled(NW, -1, -1)));
+    return beyondEdge || scr_tileCheckCell(depth, x, y);
+  });
+}
+
+void scr_MP2tileStyles(const PathGrid& paths, Grid<int>& styles, int cx, int cy) {
+  if (!styles.contains(cx, cy)) return;
+  styles(cx, cy) = styleAmong([&](int dx, int dy) { return scr_MPGridCheckCell(paths, cx + dx, cy + dy); });
 }
 
 void scr_autotile_BGRandom(const Tile& tile) {

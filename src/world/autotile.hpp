@@ -16,6 +16,8 @@ int styleOfShape(unsigned neighbours);
 /// The style of a cell on a layer: its shape, or one of the variants 47 to 58 of a straight edge. All beyond the room's
 /// edge counts as filled.
 int scr_autotile(int depth, int cx, int cy);
+/// Writes into `styles` the style that a cell has among the blocked cells of a path grid.
+void scr_MP2tileStyles(const PathGrid& paths, Grid<int>& styles, int cx, int cy);
 
 /// Swaps a wall tile for any of the 18 plain walls of its set.
 void scr_autotile_BGRandom(const Tile& tile);

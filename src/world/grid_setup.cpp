@@ -11,15 +11,6 @@ namespace {
 /// In a wall set, this one tile stands for any plain wall.
 constexpr int anyWall = 5;
 
-template <class Visit>
-void forEachTile(int depth, Visit visit) {
-  for (int cx = 0; cx < global.cellsW; ++cx) {
-    for (int cy = 0; cy < global.cellsH; ++cy) {
-      if (const auto tile = tile_layer_find(depth, cx * tile_size, cy * tile_size)) visit(*tile, cx, cy);
-    }
-  }
-}
-
 void varyWalls(int depth) {
   forEachTile(depth, [](const Tile& tile, int, int) {
     if (scr_autotile_getMaterial(tile) == anyWall) scr_autotile_BGRandom(tile);
@@ -44,6 +35,14 @@ void obj_lvldat_mainGridSetup::roomEnd() { global.lvldat_mp_grid = {}; }
 void measureRoomInCells() {
   global.cellsW = round(static_cast<double>(room_width()) / tile_size);
   global.cellsH = round(static_cast<double>(room_height()) / tile_size);
+}
+
+void forEachTile(int depth, const TileVisit& visit) {
+  for (int cx = 0; cx < global.cellsW; ++cx) {
+    for (int cy = 0; cy < global.cellsH; ++cy) {
+      if (const auto tile = tile_layer_find(depth, cx * tile_size, cy * tile_size)) visit(*tile, cx, cy);
+    }
+  }
 }
 
 void scr_mainTiles2DS() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "resources/resources.hpp"
 
 namespace ixla {
@@ -15,6 +17,10 @@ class obj_lvldat_mainGridSetup : public Object<obj_lvldat_mainGridSetup> {
 
 /// Sets `cellsW` and `cellsH` from the room's size.
 void measureRoomInCells();
+
+using TileVisit = std::function<void(const Tile& tile, int cx, int cy)>;
+/// Visits a layer's tiles within `cellsW` and `cellsH`, column by column.
+void forEachTile(int depth, const TileVisit& visit);
 
 /// Shapes the main layer's tiles, blocks their cells in the path grid and puts a block on each that can be reached.
 void scr_mainTiles2DS();

@@ -1,0 +1,137 @@
+#include "player/jet.hpp"
+
+#include "core/camera.hpp"
+#include "core/global.hpp"
+#include "core/global_input.hpp"
+#include "core/maths.hpp"
+#include "player/controls.hpp"
+#include "player/death.hpp"
+#include "player/runner.hpp"
+
+namespace ixla {
+namespace {
+
+constexpr double airAccel = 0.5;
+constexpr double airFric = 0.25;
+constexpr double vxMaxA = 2.75;  // to the right
+constexpr double vxMaxB = 2.95;  // to the left
+constexpr double vyMax = 3;
+
+// How far it keeps from the edges of the screen.
+constexpr int margin = 16;
+constexpr int bottomMargin = 32;
+
+/// Against the present motion, braking and thrust work together.
+void thrust(double& velocity, double target) {
+  if (is_below(velocity * sign(target), 0)) velocity = scr_Approach(velocity, 0, airFric);
+  velocity = scr_Approach(velocity, target, airAccel);
+}
+
+const ObjectTypes<obj_ixla_jet> types;
+
+}  // namespace
+
+void obj_ixla_jet::create() {
+  Parent::create();
+  enterPlay(*this);
+  global.shake = 0;
+  sharpenGamepad();
+  audio_emitter_falloff(s_emit, 256, 600, 2);
+  audio_emitter_position(s_emit, x, y);
+  image_speed = 0.5;
+  alarm[4] = room_speed() * random_range(2, 3);
+}
+
+void obj_ixla_jet::step() {
+  if (holdWhileLocked(*this)) return;
+  publishPosition(*this);
+  listenFromViewCentre();
+  audio_emitter_position(s_emit, x, y);
+  reload_timer += delta_seconds();
+
+  const Controls controls = readControlsDeadOrAlive();
+  flySideways(controls);
+  puffExhaust();
+  flyUpOrDown(controls);
+  if (keyboard_check(globalInput().k_jump) || gamepad_button_check_pressed(gp_face1)) fire();
+}
+
+void obj_ixla_jet::flySideways(const Controls& controls) {
+  const Box box = bbox();
+  const double rightLimit = view_wview - margin;
+  if (controls.moveLeft && box.left > margin) {
+    throttle = braking;
+    thrust(vx, -vxMaxB);
+  } else if (controls.moveRight && box.right < rightLimit) {
+    throttle = thrusting;
+    thrust(vx, vxMaxA);
+  } else if (box.right > rightLimit || box.left < margin) {
+    throttle = cruising;
+    vx = 0;
+  }
+  if (controls.horizontal() == 0) {
+    throttle = cruising;
+    vx = scr_Approach(vx, 0, airFric);
+  }
+}
+
+void obj_ixla_jet::flyUpOrDown(const Controls& controls) {
+  const Box box = bbox();
+  const double topLimit = view_yview + margin;
+  const double bottomLimit = view_hview - bottomMargin;
+  if (controls.moveUp && box.top > topLimit) {
+    vertMotion = climbing;
+    thrust(vy, -vyMax);
+  } else if (controls.moveDown && box.bottom < bottomLimit) {
+    vertMotion = diving;
+    thrust(vy, vyMax);
+  } else if (box.bottom > bottomLimit || box.top < topLimit) {
+    vertMotion = level;
+    vy = 0;
+  }
+  if (!controls.moveUp && !controls.moveDown) {
+    vertMotion = level;
+    vy = scr_Approach(vy, 0, airFric);
+  }
+}
+
+void obj_ixla_jet::puffExhaust() const {}
+
+void obj_ixla_jet::fire() {}
+
+void obj_ixla_jet::explode() const {}
+
+void obj_ixla_jet::alarm0() {
+  explode();
+  alarm[0] = room_speed() * 0.5;
+}
+
+void obj_ixla_jet::alarm1() {
+  global.countTime = global.showHUD = false;
+  global.pauseGameState = global.playerLocked = true;
+  room_goto(out00_story);
+}
+
+void obj_ixla_jet::alarm3() { instance_destroy(); }
+
+void obj_ixla_jet::alarm4() { alarm[4] = room_speed() * random_range(2, 6); }
+
+/// The sprite is also the box that the limits and the mines meet.
+void obj_ixla_jet::draw() {
+  static constexpr Sprite sprites[3][3]{{spr_ixla_jet_0_0, spr_ixla_jet_0_down, spr_ixla_jet_0_up},
+                                        {spr_ixla_jet_1_0, spr_ixla_jet_1_down, spr_ixla_jet_1_up},
+                                        {spr_ixla_jet_2_0, spr_ixla_jet_2_down, spr_ixla_jet_2_up}};
+  sprite_index = sprites[throttle][vertMotion];
+  draw_self();
+}
+
+void scr_playerJet_hitHazard(obj_ixla_jet& jet) {
+  if (global.playerRespawning) return;
+  jet.explode();
+  if (!jet.xploded) jet.alarm[3] = room_speed();
+  jet.xploded = true;
+  jet.alarm[0] = room_speed() * 0.2;
+  recordDeath();
+}
+
+}  // namespace ixla
