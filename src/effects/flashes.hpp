@@ -1,0 +1,53 @@
+#pragma once
+
+#include "effects/fading.hpp"
+#include "effects/lights.hpp"
+
+namespace ixla {
+
+/// A light that is gone within a tenth of a second.
+class FlashDisk : public Fading<obj_lightGlow_parent> {
+ protected:
+  FlashDisk() : Fading(0.2) {}
+};
+
+/// The flash at a muzzle.
+class obj_fx_flashDiskS : public Object<obj_fx_flashDiskS, FlashDisk> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_flashDiskS", .sprite = spr_fx_flashDiskS, .depth = -5};
+
+  void create() override { image_alpha = 0.75F; }
+};
+
+class obj_fx_flashDiskXS : public Object<obj_fx_flashDiskXS, FlashDisk> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_flashDiskXS", .sprite = spr_fx_flashDiskXS, .depth = -5};
+};
+
+class obj_fx_plasmaDiskS : public Object<obj_fx_plasmaDiskS, FlashDisk> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_plasmaDiskS", .sprite = spr_fx_plasmaDiskS, .depth = -5};
+};
+
+class obj_fx_xplosionMed_Disk : public Object<obj_fx_xplosionMed_Disk, FlashDisk> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_xplosionMed_Disk", .sprite = spr_fx_xplosionMedDisk, .depth = -5};
+};
+
+// These two shine steadily. Whoever makes one moves it along, and destroys it.
+
+class obj_fx_plasmaDiskXS : public Object<obj_fx_plasmaDiskXS, obj_lightGlow_parent> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_plasmaDiskXS", .sprite = spr_fx_plasmaDiskXS, .depth = -5};
+
+  void create() override { image_alpha = 0.35F; }
+};
+
+class obj_fx_blitzSparkDisk : public Object<obj_fx_blitzSparkDisk, obj_lightGlow_parent> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_blitzSparkDisk", .sprite = spr_fx_blitzSparkDisk, .depth = -5};
+
+  void create() override { image_alpha = 0.65F; }
+};
+
+}  // namespace ixla
