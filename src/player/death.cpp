@@ -2,6 +2,7 @@
 
 #include "core/camera.hpp"
 #include "core/progress.hpp"
+#include "effects/death_bursts.hpp"
 #include "effects/screen_fades.hpp"
 #include "player/ixla.hpp"
 
@@ -23,6 +24,7 @@ void scr_player_hitHazard(Runner& player) {
   scr_sleep(hitStop);
   player.onFatalHit();
   instance_create<obj_fx_redIn>(0, 0);
+  instance_create<obj_deathSparkDisk>(player.x, player.y);
   global.shake = deathShake;
   recordDeath();
 }

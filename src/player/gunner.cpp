@@ -2,6 +2,7 @@
 
 #include "core/camera.hpp"
 #include "core/global.hpp"
+#include "effects/puffs.hpp"
 
 namespace ixla {
 namespace {
@@ -28,14 +29,20 @@ void Gunner::countGunTimers() {
   holster = at_least(holster_timer, holster_time);
 }
 
-void Gunner::land() { Runner::land(); }
+void Gunner::land() {
+  raiseLandingDust(*this);
+  Runner::land();
+}
 
 bool Gunner::jumpOffFloor(const Controls& controls) {
   const bool jumped = Runner::jumpOffFloor(controls);
+  if (jumped) instance_create<obj_fx_jumpFXFloor>(x, y + 16);
   return jumped;
 }
 
-void Gunner::raiseDust() const {}
+void Gunner::raiseDust() const {
+  if (onGround && random(100) > 85 && is_above(abs(vx), 0.5)) instance_create<obj_fx_Dust>(x, y + 6);
+}
 
 /// The feet come down on frames 0 and 6 of the run.
 void Gunner::placeFoot() {

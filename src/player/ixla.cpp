@@ -4,6 +4,7 @@
 #include "core/debug.hpp"
 #include "core/global_input.hpp"
 #include "effects/lights.hpp"
+#include "effects/puffs.hpp"
 #include "player/controls.hpp"
 #include "player/death.hpp"
 #include "world/movement.hpp"
@@ -110,6 +111,7 @@ void obj_ixla::jumpOffWall(int away, bool pushingIntoWall) {
   stretch();
   vy = gait.jumpHeight * (pushingIntoWall ? -1.2 : -1.1);
   vx = away * (pushingIntoWall ? gait.jumpHeight * 0.66 : gait.vxMax);
+  instance_create(x + away, y, away > 0 ? object_type<obj_fx_jumpFXWallL> : object_type<obj_fx_jumpFXWallR>);
   playSound(anyJumpSound());
 }
 

@@ -1,0 +1,181 @@
+#include "core/global.hpp"
+#include "effects/debris.hpp"
+#include "effects/explosions.hpp"
+#include "effects/flashes.hpp"
+#include "effects/puffs.hpp"
+#include "effects/rain.hpp"
+#include "player/death.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla {
+namespace {
+
+class Effects : public GameTest {
+ protected:
+  Effects() {
+    arena();
+    step(60);
+  }
+
+  static int population() { return Instances<Instance>(every_object).count(); }
+  static const ObjectType& typeNamed(std::string_view name) { return *engine::find_type(name); }
+  static int count(std::string_view name) { return Instances<Instance>(typeNamed(name)).count(); }
+};
+
+TEST_F(Effects, EachRemovesItselfOnTimeAndLeavesNothingBehind) {
+  struct Case {
+    const char* name;
+    int steps;
+    int slack = 0;
+    double framesPerStep = 0;  ///< When set, `steps` come on top of one run of the animation.
+  };
+  const Case cases[] = {
+      {"obj_screenShake", 7},
+      {"obj_fx_xplosionMed", 60, 0, 0.5},
+      {"obj_fx_xplosionBig", 60, 0, 0.5},
+      {"obj_fx_xplosionGlass", 60, 0, 0.5},
+      {"obj_fx_distortionBlob", 60, 0, 0.25},
+      {"obj_fx_xplosionMed_Disk", 6},
+      {"obj_deathSparkDisk", 60, 0, 1},
+      {"obj_fx_deathLight", 10},
+      {"obj_deathBlitz", 14},
+      {"obj_deathSparkDisk_enS", 0, 0, 1},
+      {"obj_deathSparkDisk_enM", 0, 0, 1},
+      {"obj_deathSparkDisk_enL", 0, 0, 1},
+      {"obj_fx_flashDiskS", 4},
+      {"obj_fx_flashDiskXS", 6},
+      {"obj_fx_plasmaDiskS", 6},
+      {"obj_fx_plasmaSpark", 41},
+      {"obj_fx_plasmaImpact", 41},
+      {"obj_fx_railImpact", 41},
+      {"obj_fx_tinyImpact", 20},
+      {"obj_fx_lazerImpact", 0, 1, 0.2},
+      {"obj_fx_Dust", 20},
+      {"obj_fx_smoke", 20},
+      {"obj_fx_jetBurst", 20},
+      {"obj_fx_Weed_FG_part", 20},
+      {"obj_fx_Weed_BG_part", 20},
+      {"obj_fx_jumpFXFloor", 0, 0, 1},
+      {"obj_fx_jumpFXWallL", 0, 0, 1},
+      {"obj_fx_jumpFXWallR", 0, 0, 1},
+      {"obj_fx_bloodSplat", 0, 0, 0.5},
+      {"obj_fx_bloodSplatB", 0, 0, 0.5},
+      {"obj_fx_bloodSplatG", 0, 0, 0.5},
+      {"obj_fx_poof", 1},
+      {"obj_fx_bloodDrop", 240, 60},
+      {"obj_fx_bloodDropB", 240, 60},
+      {"obj_fx_bloodDropG", 240, 60},
+      {"obj_fx_nailerHull", 240, 60},
+  };
+  const int before = population();
+  const auto systems = ParticleSystem::all().size();
+  for (const auto& [name, steps, slack, framesPerStep] : cases) {
+    SCOPED_TRACE(name);
+    const Handle<Instance> effect = instance_create(600, 300, typeNamed(name));
+    const double animation = framesPerStep > 0 ? sprite_get_number(effect->sprite_index) / framesPerStep : 0;
+    EXPECT_NEAR(stepsUntil([&] { return !effect; }), animation + steps, slack);
+    EXPECT_NE(stepsUntil([&] { return population() == before; }), -1);
+    EXPECT_EQ(ParticleSystem::all().size(), systems);
+    EXPECT_EQ(view_angle, 0);
+  }
+}
+
+TEST_F(Effects, LeavingTheRoomFreesTheirSoundsAndParticles) {
+  const auto systems = ParticleSystem::all().size();
+  play("spawn obj_fx_xplosionGlass 400 300; spawn obj_rain 400 0; spawn obj_fx_acidRain 400 0; step 2");
+  ASSERT_TRUE(audio_is_playing(snd_fx_xplosionBig1));
+  ASSERT_EQ(ParticleSystem::all().size(), systems + 3);
+  arena();
+  EXPECT_FALSE(audio_is_playing(snd_fx_xplosionBig1));
+  EXPECT_EQ(ParticleSystem::all().size(), systems);
+}
+
+TEST_F(Effects, ALargeExplosionSetsOffFourAtLengtheningIntervals) {
+  instance_create<obj_fx_xplosionBig>(600, 300);
+  EXPECT_EQ(global.shake, 50);
+  int made = 0;
+  for (const int wait : {6, 9, 12, 15}) {
+    ++made;
+    EXPECT_EQ(stepsUntil([&] { return instance_number<obj_fx_xplosionMed>() == made; }), wait);
+  }
+  step(20);
+  EXPECT_EQ(instance_number<obj_fx_xplosionMed>(), 4);
+}
+
+TEST_F(Effects, BloodSticksAndCasingsBounce) {
+  auto& drop = instance_create<obj_fx_bloodDrop>(600, floorY - 40);
+  auto& casing = instance_create<obj_fx_nailerHull>(700, floorY - 40);
+  drop.motion_set(270, 6);
+  casing.motion_set(270, 6);
+  EXPECT_NE(stepsUntil([&] { return casing.vspeed() < 0; }, 20), -1);
+  EXPECT_EQ(drop.speed(), 0);
+  step(100);
+  EXPECT_NEAR(drop.y, floorY, 12);
+  EXPECT_NEAR(casing.y, floorY, 12);
+}
+
+TEST_F(Effects, ThePlayerRaisesDustAndPuffs) {
+  play("press Space; step 1");
+  EXPECT_EQ(count("obj_fx_jumpFXFloor"), 1);
+  stepsUntil([] { return instance_exists<obj_fx_Dust>(); });
+  EXPECT_EQ(count("obj_fx_Dust"), 4);
+  play("release Space; step 60");
+  EXPECT_EQ(count("obj_fx_Dust"), 0);
+
+  ground(640, 0, 656, floorY);
+  play("press D");
+  EXPECT_NE(stepsUntil([] { return instance_exists<obj_fx_Dust>(); }, 60), -1);
+  play("step 90; press Space; step 8; release Space; step 1; press Space; step 1");
+  EXPECT_EQ(count("obj_fx_jumpFXWallR"), 1);
+  EXPECT_EQ(count("obj_fx_jumpFXWallL"), 0);
+}
+
+TEST_F(Effects, ThePlayerDiesInOneStarOfLightning) {
+  scr_player_hitHazard(player());
+  scr_player_hitHazard(player());
+  step(3);
+  ASSERT_EQ(count("obj_deathBlitz"), 12);
+  for (const Instance& stroke : Instances<Instance>(typeNamed("obj_deathBlitz"))) {
+    const auto* glow = instance_nearest<obj_fx_blitzSparkDisk>(stroke.x, stroke.y);
+    EXPECT_EQ(point_distance(glow->x, glow->y, stroke.x, stroke.y), 0);
+  }
+}
+
+TEST_F(Effects, RainStopsAtTheGround) {
+  auto& rain = instance_create<obj_rain>(600, 0);
+  for (const bool probing : {false, true}) {
+    rain.rain_collision_accurate = probing;
+    double lowest = 0;
+    int splashes = 0;
+    for (int steps = 0; steps < 120; ++steps, step()) {
+      for (const Point drop : rain.drops()) lowest = std::max(lowest, drop.y);
+      splashes += ParticleSystem::all().back()->count();
+    }
+    EXPECT_NEAR(lowest, floorY, 10);
+    EXPECT_GT(splashes, 0);
+  }
+}
+
+TEST_F(Effects, RainIsAlreadyFallingWhenARoomStarts) {
+  auto& rain = instance_create<obj_rain>(600, 0);
+  rain.roomStart();
+  const auto low = std::ranges::count_if(rain.drops(), [](Point drop) { return drop.y > floorY / 2; });
+  EXPECT_NEAR(low, 45, 20);
+  EXPECT_TRUE(std::ranges::all_of(rain.drops(), [](Point drop) { return drop.y < floorY; }));
+}
+
+TEST_F(Effects, TheRainTunerKeepsWithinItsLimits) {
+  play("spawn obj_rain_test 0 0; step 2");
+  const auto& rain = instance_create<obj_rain>(600, 0);
+  play("press Left; press W; press A; step 300");
+  EXPECT_NEAR(rain.rain_direction, 189.83, 0.18);
+  EXPECT_EQ(rain.rain_size, 4);
+  EXPECT_EQ(rain.rain_length, 0.1);
+  for (const auto& [asked, given] : {std::pair{0, 100}, {5001, 100}, {5000, 5000}, {1, 1}}) {
+    rain_set_drop_count(asked);
+    EXPECT_EQ(rain.rain_drops(), given);
+  }
+}
+
+}  // namespace
+}  // namespace ixla
