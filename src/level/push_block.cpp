@@ -1,6 +1,7 @@
 #include "level/push_block.hpp"
 
 #include "core/maths.hpp"
+#include "effects/puffs.hpp"
 #include "world/movement.hpp"
 
 namespace ixla {
@@ -34,7 +35,8 @@ void obj_sol_PushBlock::endStep() {
 
 void obj_sol_PushBlock::raiseDust() const {
   for (int puff = 0; puff < dustPuffs; ++puff) {
-    [[maybe_unused]] const Point at{x + random_range(0, blockSize), y + blockSize + random_range(-2, 2)};
+    const Point at{x + random_range(0, blockSize), y + blockSize + random_range(-2, 2)};
+    instance_create<obj_fx_Dust>(at.x, at.y);
   }
 }
 
