@@ -53,6 +53,7 @@ class obj_par_ShootableEnt : public Object<obj_par_ShootableEnt, obj_par_Entity>
   bool destroyMe = true;     ///< Whether it ends when its hit points do.
   bool splashMove = false;   ///< Whether blasts push it.
   bool isDeco = false;       ///< Whether its end goes uncounted among the kills.
+  bool active = false;       ///< Whether the jet's shots hurt it.
 
   void alarm11() override { hitCoolDown = false; }
 };

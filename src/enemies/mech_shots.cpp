@@ -1,0 +1,132 @@
+#include "enemies/mech_shots.hpp"
+
+#include "core/debug.hpp"
+#include "core/global.hpp"
+#include "core/maths.hpp"
+#include "effects/impacts.hpp"
+#include "effects/screen_shake.hpp"
+#include "enemies/body.hpp"
+#include "enemies/mine_glow.hpp"
+#include "enemies/remains.hpp"
+#include "player/death.hpp"
+#include "world/movement.hpp"
+
+namespace ixla {
+namespace {
+
+constexpr double waveSpeed = 4;
+
+constexpr double bspeed = 12;
+constexpr double launchSpeed = bspeed / 6;
+constexpr double grav = 0.2;
+constexpr double vyMax = 6;
+constexpr double fric = 0.1;
+constexpr double bounceFactor = 0.8;
+
+void bounce(double& speed) { speed *= -bounceFactor; }
+
+const ObjectTypes<obj_enemy_mMech_Wav, obj_enemy_mMech_Prox> types;
+
+}  // namespace
+
+void obj_enemy_mMech_Wav::launch(int side) {
+  facing = side;
+  vx = waveSpeed * side;
+}
+
+void obj_enemy_mMech_Wav::create() {
+  image_speed = 0.2F;
+  beginStep();
+}
+
+void obj_enemy_mMech_Wav::beginStep() {
+  hitSolid = solidAt(*this, -1, 0) || solidAt(*this, 1, 0) || solidAt(*this, 0, -1) || solidAt(*this, 0, 1);
+}
+
+void obj_enemy_mMech_Wav::step() {
+  d_timer.count();
+  if (smokeTimer.tick()) instance_create<obj_fx_plasmaSpark>(x, y + irandom_range(-16, 16));
+  if (hitSolid || d_timer.isOverdue()) instance_destroy();
+  killTouchedPlayer(*this);
+}
+
+void obj_enemy_mMech_Wav::draw() {
+  drawFacing(*this, facing);
+  drawDebugBox(bbox());
+}
+
+void obj_enemy_mMech_Prox::create() {
+  Parent::create();
+  image_speed = 0.5F;
+  glow = instance_create<obj_enemy_hoverMineGlow>(x, y);
+}
+
+void obj_enemy_mMech_Prox::step() {
+  d_timer.count();
+  r_timer.count();
+  fly();
+  if (d_timer.isDue()) timeOut();
+  if (killTouchedPlayer(*this)) instance_destroy();
+}
+
+void obj_enemy_mMech_Prox::fly() {
+  if (!launchInit) {
+    vx = fireDir == 1 ? launchSpeed : -launchSpeed;
+    vy = -launchSpeed;
+    launchInit = true;
+  } else if (!jumpedToTarget) {
+    if (r_timer.isDue()) dashAtPlayer();
+  } else if (onGround) {
+    vx = scr_Approach(vx, 0, fric);
+  } else {
+    vy = scr_Approach(vy, vyMax, grav);
+  }
+}
+
+void obj_enemy_mMech_Prox::dashAtPlayer() {
+  const double dd = angle_difference(image_angle, point_direction(x, y, global.pX, global.pY));
+  const Point rP = scr_util_math_rotatePoint(0, bspeed, 0, 0, dd + 90);
+  vx = round(rP.x);
+  vy = round(rP.y);
+  jumpedToTarget = true;
+}
+
+/// A mine that has missed goes off twice, and tilts the view.
+void obj_enemy_mMech_Prox::timeOut() {
+  instance_destroy();
+  explode({x, y});
+  instance_create<obj_screenShake>(0, 0);
+}
+
+void obj_enemy_mMech_Prox::endStep() {
+  if (moveVertically(*this)) bounce(vy);
+  for (int pixels = whole_steps(vx); pixels > 0; --pixels) rollOnePixel();
+}
+
+/// It climbs a one-pixel rise, but rebounds from it all the same. Each test looks the way it is going by then.
+void obj_enemy_mMech_Prox::rollOnePixel() {
+  if (solidAt(*this, sign(vx), 0) && !solidAt(*this, sign(vx), -1)) {
+    y -= 1;
+    bounce(vx);
+  }
+  if (solidAt(*this, sign(vx), 2) && !solidAt(*this, sign(vx), 1)) y += 1;
+  if (solidAt(*this, sign(vx), 0)) {
+    bounce(vx);
+  } else {
+    x += sign(vx);
+  }
+}
+
+void obj_enemy_mMech_Prox::draw() {
+  if (glow) glow->follow(*this);
+  if (jumpedToTarget) sprite_index = spr_enemy_mMech_prox_open;
+  draw_self();
+  drawDebugBox(bbox());
+}
+
+void obj_enemy_mMech_Prox::onDestroy() {
+  explode({x, y});
+  if (glow) glow->instance_destroy();
+}
+
+}  // namespace ixla
