@@ -19,6 +19,8 @@ Engine::Engine(const Assets& assets, RoomCode roomCode, Clock& clock, const RunO
       mixer(assets.sounds, clock, options.audio),
       storage(options.saveFolder),
       world(assets.rooms, roomCode) {
+  // Until the mouse moves, the view should not lean towards a corner.
+  input.move_pointer({picture_width / 2.0, picture_height / 2.0});
   world.settle();
 }
 

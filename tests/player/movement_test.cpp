@@ -3,17 +3,98 @@
 namespace ixla {
 namespace {
 
-using Movement = GameTest;
+class Movement : public GameTest {
+ protected:
+  Movement() { arena(); }
+
+  /// How far above the floor the player gets in the next steps.
+  double highestWithin(int steps) {
+    double top = player().y;
+    for (int i = 0; i < steps; ++i, step()) top = std::min<double>(top, player().y);
+    return standingY - top;
+  }
+};
 
 TEST_F(Movement, RunsInWholePixelsAndDropsTheFractions) {
-  arena();
   play("press D");
   for (const int expected : {400, 400, 400, 401, 402, 403, 404, 406, 408, 410, 412, 415, 418, 421, 424}) {
     step();
     EXPECT_EQ(player().x, expected);
   }
-  play("release D; step 10");
-  EXPECT_EQ(play("print obj_ixla"), "obj_ixla 429 394 spr_ixla_R_idle\n");
+  // Left and right together are neither.
+  EXPECT_EQ(play("press A; step 10; print obj_ixla"), "obj_ixla 429 394 spr_ixla_R_idle\n");
+}
+
+TEST_F(Movement, JumpsAsHighAsTheKeyIsHeld) {
+  play("press Space");
+  EXPECT_EQ(highestWithin(60), 50);
+  play("release Space; step 1; tap Space");
+  EXPECT_EQ(highestWithin(60), 7);
+  play("tap S; press Space");
+  EXPECT_EQ(highestWithin(60), 32);
+  EXPECT_EQ(player().y, standingY);
+}
+
+TEST_F(Movement, SlidesDownAWallAndClimbsItByJumpingIntoIt) {
+  ground(416, 0, 432, floorY);
+  play("press D; press Space");
+  ASSERT_GT(stepsUntil([] { return player().cRight && player().vy > 0; }), 0);
+  const double speed = player().vy;
+  play("release Space; step 1");
+  EXPECT_DOUBLE_EQ(player().vy, speed + 0.15);
+  EXPECT_EQ(player().sprite_index, spr_ixla_R_wall);
+
+  for (int jump = 0; jump < 3; ++jump) {
+    const double from = player().y;
+    play("press Space; step 1");
+    EXPECT_DOUBLE_EQ(player().vy, -6.36);
+    step(5);
+    ASSERT_GT(stepsUntil([] { return player().cRight; }), 0);
+    play("release Space; step 1");
+    EXPECT_LT(player().y, from - 48);
+  }
+}
+
+TEST_F(Movement, PushingAwayFromAWallHoldsOnForTwoSteps) {
+  ground(384, 0, 400, floorY);
+  play("move obj_ixla 405 200; step 2; press D; step 2");
+  EXPECT_EQ(player().vx, 0);
+  step();
+  EXPECT_EQ(player().vx, 0.5);
+}
+
+TEST_F(Movement, TheBallRollsFastThroughALowGapAndCannotStandUpInIt) {
+  ground(480, floorY - 32, 560, floorY - 16);
+  play("press D; step 60");
+  EXPECT_EQ(player().x, 475);
+  play("tap S; step 6; press W; step 4");
+  EXPECT_TRUE(player().inBall);
+  EXPECT_EQ(player().vx, 6.5);
+  step(20);
+  EXPECT_FALSE(player().inBall);
+  EXPECT_GT(player().x, 565);
+}
+
+TEST_F(Movement, FollowsSlopesWithoutLeavingTheGround) {
+  play("spawn obj_slope1_soil_R 432 384; spawn obj_sol_Block 448 384; spawn obj_slope2_soil_L 464 384; press D");
+  double top = standingY;
+  for (int i = 0; i < 50; ++i, step()) {
+    EXPECT_TRUE(player().onGround) << player().x;
+    top = std::min<double>(top, player().y);
+  }
+  EXPECT_EQ(top, standingY - 16);
+  EXPECT_EQ(player().y, standingY);
+  EXPECT_EQ(player().x, 400 + 12 + 3 * 39);
+}
+
+TEST_F(Movement, EveryAimHasAFrame) {
+  const std::tuple<double, int, int> cases[]{{0, 0, 0},      {11.25, 1, 1},    {90, 4, 4},    {225, 10, 10},
+                                             {270, 12, 12},  {303.75, 14, 12}, {315, 14, 11}, {340, 15, 12},
+                                             {348.75, 0, 0}, {-5, 0, 0},       {400, 0, 0}};
+  for (const auto& [angle, onFoot, inMech] : cases) {
+    EXPECT_EQ(scr_actor_ixla_aim2Index(angle), onFoot) << angle;
+    EXPECT_EQ(scr_actor_ixla_mech_aim2Index(angle), inMech) << angle;
+  }
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ GameTest::GameTest() : saves(std::make_unique<engine::TemporaryFolder>()) { rela
 
 GameTest::~GameTest() = default;
 
-void GameTest::relaunch() {
+void GameTest::relaunch(bool withLoopbackSound) {
+  using engine::AudioOutput;
   running.reset();
-  running = std::make_unique<Session>(saveFolder());
+  running = std::make_unique<Session>(saveFolder(), withLoopbackSound ? AudioOutput::loopback : AudioOutput::none);
 }
 
 std::filesystem::path GameTest::saveFolder() const { return saves->path(); }

@@ -47,7 +47,7 @@ class GameTest : public testing::Test {
   static obj_ixla& player() { return *instance_first<obj_ixla>(); }
 
   /// Ends the game and launches it again on the same save folder.
-  void relaunch();
+  void relaunch(bool withLoopbackSound = false);
   std::filesystem::path saveFolder() const;
   Session& session() { return *running; }
   /// For what replays cannot say, such as the gamepad.

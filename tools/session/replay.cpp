@@ -138,13 +138,7 @@ class Command {
   void shot() { engine::write_png(word(), session.photograph()); }
   void seed() { session.seed(number<std::uint64_t>()); }
 
-  void enter() {
-    const std::string name = word();
-    const Room target{engine::index_of(names().rooms, name)};
-    if (!target) fail("unknown room " + name);
-    enterRoom(target);
-  }
-
+  void enter() { enterRoom(roomNamed(word())); }
   void clear() { clearRoom(); }
   void remove() { removeAll(objectNamed(word())); }
   void weapon() { arm(static_cast<Weapon>(number(0, weaponKinds - 1))); }

@@ -12,12 +12,16 @@ const engine::Assets& gameAssets() {
   return assets;
 }
 
+Room roomNamed(const std::string& name) {
+  const Room named{engine::index_of(gameAssets().catalogue.rooms, name)};
+  if (!named) throw std::runtime_error("unknown room " + name);
+  return named;
+}
+
 Session::Session(const std::filesystem::path& saveFolder, engine::AudioOutput audio)
     : temporarySaves(saveFolder.empty() ? std::make_unique<engine::TemporaryFolder>() : nullptr),
       game(gameAssets(), setUpRoom, clock,
-           {.saveFolder = temporarySaves ? temporarySaves->path() : saveFolder, .audio = audio}) {
-  pointAt({engine::picture_width / 2.0, engine::picture_height / 2.0});
-}
+           {.saveFolder = temporarySaves ? temporarySaves->path() : saveFolder, .audio = audio}) {}
 
 Session::~Session() = default;
 

@@ -15,6 +15,8 @@ struct Image;
 
 /// The game's assets, loaded at first use.
 const engine::Assets& gameAssets();
+/// Throws a std::runtime_error when there is no such room.
+Room roomNamed(const std::string& name);
 
 /// One run of the real game, from its first room, without a window and as fast as the machine goes.
 class Session {

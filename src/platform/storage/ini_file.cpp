@@ -91,7 +91,10 @@ bool IniFile::save() const {
     std::ranges::stable_partition(entries, &Entry::isChanged);
     entries.resize(most_entries);
   }
-  std::ranges::stable_sort(entries, {}, &Entry::section);
+  const auto firstMention = [&](const Entry& entry) {
+    return std::ranges::find(entries_, entry.section, &Entry::section);
+  };
+  std::ranges::stable_sort(entries, {}, firstMention);
   std::ostringstream text;
   std::string_view section;
   for (const Entry& entry : entries) {

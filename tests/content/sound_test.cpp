@@ -1,0 +1,98 @@
+#include "core/camera.hpp"
+#include "core/dj.hpp"
+#include "session/session.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla {
+namespace {
+
+struct Level {
+  double left = 0;
+  double right = 0;
+  double peak = 0;
+
+  double both() const { return (left + right) / 2; }
+};
+
+/// The real game, heard on the loopback device.
+class Hearing : public GameTest {
+ protected:
+  Hearing() { relaunch(true); }
+
+  Level listen(int steps) {
+    Level level;
+    int frames = 0;
+    for (int i = 0; i < steps; ++i) {
+      step();
+      const auto samples = session().engine().mixer.render(engine::Mixer::sample_rate / room_speed());
+      for (std::size_t at = 0; at < samples.size(); at += 2, ++frames) {
+        level.left += samples[at] * samples[at];
+        level.right += samples[at + 1] * samples[at + 1];
+        level.peak = std::max<double>({level.peak, abs(samples[at]), abs(samples[at + 1])});
+      }
+    }
+    return {std::sqrt(level.left / frames), std::sqrt(level.right / frames), level.peak};
+  }
+
+  Level blastAt(double offset) {
+    listen(240);
+    session().seed(1);
+    play("spawn obj_fx_xplosionMed " + string(viewCentre().x + offset) + " " + string(viewCentre().y));
+    return listen(30);
+  }
+};
+
+TEST_F(Hearing, TheMenusTrackStartsAndFadesIntoTheNext) {
+  play("room men_Main");
+  EXPECT_LT(listen(5).peak, 0.001);
+  listen(300);
+  const double menu = listen(30).both();
+  EXPECT_GT(menu, 0.01);
+
+  scr_dj_fadeToTrack(music_blipclash);
+  listen(6);
+  EXPECT_LT(listen(1).both(), menu / 3);
+  EXPECT_GT(listen(90).both(), 0.01);
+  EXPECT_FALSE(audio_is_playing(music_menuLoop_01));
+}
+
+TEST_F(Hearing, TheVolumeSettingScalesTheMusic) {
+  const auto menuAt = [&](double volume) {
+    relaunch(true);
+    play("room men_Main");
+    listen(30);
+    global.musicVol = volume;
+    scr_dj_setNewVolume();
+    listen(3);
+    return listen(60).both();
+  };
+  EXPECT_NEAR(menuAt(0.3) / menuAt(0.9), 1.0 / 3, 0.02);
+  EXPECT_LT(menuAt(0), 0.001);
+}
+
+TEST_F(Hearing, ABlastIsQuieterFarAwayAndOnTheSideWhereItHappened) {
+  global.musicVol = 0;
+  arena(1000);
+  const Level near = blastAt(0);
+  const Level farRight = blastAt(900);
+  const Level left = blastAt(-240);
+  EXPECT_NEAR(near.left / near.right, 1, 0.1);
+  EXPECT_LT(farRight.both(), near.both() * 0.7);
+  EXPECT_GT(farRight.right, farRight.left * 1.5);
+  EXPECT_GT(left.left, left.right * 1.5);
+}
+
+TEST_F(Hearing, AHeavyFightOverTheMusicDoesNotClip) {
+  arena(1000);
+  listen(600);
+  play("weapon 1; aim 1200 380; press MouseLeft");
+  for (int volley = 0; volley < 10; ++volley) {
+    play("spawn obj_fx_xplosionBig 1100 380; spawn obj_fx_xplosionMed 1050 380; spawn obj_fx_xplosionMed 1200 380");
+    const double peak = listen(15).peak;
+    EXPECT_GT(peak, 0.2);
+    EXPECT_LE(peak, 1);
+  }
+}
+
+}  // namespace
+}  // namespace ixla

@@ -1,0 +1,115 @@
+#include "core/camera.hpp"
+#include "core/dj.hpp"
+#include "core/global_input.hpp"
+#include "core/maths.hpp"
+#include "core/scores.hpp"
+#include "effects/screen_fades.hpp"
+#include "interface/hud.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/online/online.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla {
+namespace {
+
+using Controllers = GameTest;
+
+Sound track() { return instance_first<obj_DJ>()->currentTrack; }
+
+TEST_F(Controllers, ATrackAskedForJustAsAnotherStartsStillReplacesIt) {
+  play("room men_Main");
+  ASSERT_GT(stepsUntil([] { return audio_is_playing(music_menuLoop_01); }), 0);
+  scr_dj_fadeToTrack(music_wahlala);
+  step(12);
+  EXPECT_FALSE(audio_is_playing(music_menuLoop_01));
+  EXPECT_TRUE(audio_is_playing(music_wahlala));
+}
+
+TEST_F(Controllers, RandomTracksFollowEachOtherAndF4SkipsOnceInThreeSeconds) {
+  arena();
+  const Sound first = track();
+  play("press F4; step 20");
+  const Sound second = track();
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(audio_is_playing(first));
+  play("step 150; release F4");
+  EXPECT_EQ(track(), second);
+  step(round(audio_sound_length(second) * 60));
+  EXPECT_NE(track(), second);
+  EXPECT_TRUE(audio_is_playing(track()));
+}
+
+TEST_F(Controllers, OnePushOfTheStickIsOnePress) {
+  const std::tuple<double, bool, bool> pushes[]{{-0.4, false, false}, {-0.9, true, false}, {-0.9, false, false},
+                                                {0.9, false, false},  {0, false, false},   {0.9, false, true}};
+  for (const auto& [push, up, down] : pushes) {
+    input().set_pad_axis(gp_axislv, push);
+    step();
+    EXPECT_EQ(std::pair(globalInput().gp_LS_Up, globalInput().gp_LS_Down), std::pair(up, down)) << push;
+  }
+  EXPECT_TRUE(globalInput().gp_active);
+}
+
+TEST_F(Controllers, TheCameraLooksAQuarterOfTheWayToThePointerAndShakesItselfOut) {
+  arena(1000);
+  play("aim 1200 394; step 60");
+  EXPECT_EQ(viewCentre().x, 1050);
+  global.shake = 60;
+  step();
+  EXPECT_EQ(global.disVis, 47);
+  play("tap Z; step 60");
+  EXPECT_EQ(global.shake, 0);
+  EXPECT_EQ(view_wview, 960);
+  EXPECT_EQ(view_yview, 0);
+}
+
+TEST_F(Controllers, TheClocksMinuteIs3595Steps) {
+  arena();
+  global.currentLvlTimeS = 0;
+  EXPECT_EQ(stepsUntil([] { return global.currentLvlTimeM == 1; }, 4000), 3595);
+  EXPECT_EQ(stageSeconds(), 60);
+}
+
+TEST_F(Controllers, OnlyARealTimeIsUploaded) {
+  const auto rows = [](const std::string& board) {
+    steam_download_scores(board, 1, 5);
+    return json_decode_entries(engine::Online::current().take_replies().at(0).entries).value().size();
+  };
+  EXPECT_TRUE(steam_get_achievement("ACH_DEPLOYED_2_1"));
+  scr_submitSteamFullTime();
+  scr_submitSteamScore(false, 2, 90);
+  EXPECT_EQ(rows("R151107 TOTALBEST") + rows("R151107 LVL2"), 0U);
+  global.lvlTimeBestSFull = 900;
+  scr_submitSteamFullTime();
+  scr_submitSteamScore(true, 2, 90);
+  EXPECT_EQ(rows("R151107 TOTALBEST") + rows("R151107 LVL2"), 2U);
+}
+
+TEST_F(Controllers, FadesLastAsLongAsFloatsMakeThem) {
+  arena();
+  const std::pair<std::string, int> lifetimes[]{
+      {"oFxFadeIn", 20}, {"obj_fx_whiteIn", 41}, {"obj_fx_whiteInHalf_req", 27}, {"obj_fx_redIn", 201}};
+  for (const auto& [name, steps] : lifetimes) {
+    play("spawn " + name + " 0 0");
+    EXPECT_EQ(stepsUntil([&] { return play("count " + name) == name + " 0\n"; }), steps) << name;
+  }
+  play("spawn oFxRoomGoTo 0 0; step 5; expect room gs01_spawnCenter; step 1; expect room gs01_topLeft");
+}
+
+TEST_F(Controllers, TheQuickSineAndTheOneSidedTurnKeepTheirQuirks) {
+  EXPECT_NEAR(scr_util_math_rotatePointY(10, 0, 0, 0, 90), 9.9999998958681, 1e-12);
+  EXPECT_NEAR(scr_util_math_rotatePointX(1, 0, 0, 0, 405), 0.70781248, 1e-6);
+  EXPECT_NEAR(scr_util_math_rotatePoint(5, 5, 5, 5, 37).y, -2.9938702, 1e-6);
+
+  arena();
+  Instance& gun = instance_create<obj_lightGlow_parent>(0, standingY);
+  gun.set_direction(350);
+  for (int i = 0; i < 60; ++i) scr_graduallyTurn(&gun, &player(), 1, 0);
+  EXPECT_NEAR(angle_difference(gun.direction(), 0), 0, 0.01);
+  for (int i = 0; i < 600; ++i) scr_graduallyTurn(&gun, &player(), 1, 0);
+  EXPECT_NEAR(gun.direction(), 28.5, 0.2);
+  EXPECT_FALSE(scr_graduallyTurn(&gun, nullptr, 1, 0));
+}
+
+}  // namespace
+}  // namespace ixla

@@ -1,0 +1,75 @@
+#include <fstream>
+
+#include "core/global_input.hpp"
+#include "core/progress.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla {
+namespace {
+
+constexpr const char* progressFile = "ixla_dataLossR151107.ini";
+constexpr const char* keyFile = "ixla_keyboard.ini";
+
+class Saves : public GameTest {
+ protected:
+  void relaunchWith(const char* name, const std::string& contents) {
+    std::ofstream(saveFolder() / name, std::ios::binary) << contents;
+    relaunch();
+  }
+};
+
+TEST_F(Saves, ProgressIsWrittenToTheLetterAndComesBack) {
+  EXPECT_FALSE(file_exists(progressFile) || file_exists(keyFile));
+  global.totalRetries = 12;
+  global.lvlTimeBestS[1] = 245;
+  global.lvlDiffSolved[2] = HARD;
+  global.musicVol = 0.666;
+  global.vSynch = false;
+  scr_globalSave();
+  EXPECT_EQ(file_text_read(progressFile),
+            "[playerStats]\r\nRetries=\"MTI=\"\r\nReach=\"MA==\"\r\n"
+            "[bestTimes]\r\nLvL0=\"OTk5OTk=\"\r\nLvL1=\"MjQ1\"\r\nLvL2=\"OTk5OTk5\"\r\nLvL3=\"OTk5OTk5\"\r\n"
+            "FS=\"OTk5OTk5\"\r\n"
+            "[diff]\r\nLvL0=\"MA==\"\r\nLvL1=\"MA==\"\r\nLvL2=\"Mg==\"\r\nLvL3=\"MA==\"\r\n"
+            "[setting]\r\nmukke=\"MC42Nw==\"\r\nsfx=\"MC45MA==\"\r\nvsynch=\"0.000000\"\r\nstatRun=\"1.000000\"\r\n");
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 12);
+  EXPECT_EQ(global.lvlTimeBestS, (std::array{99999, 245, 999999, 999999}));
+  EXPECT_EQ(global.lvlDiffSolved[2], HARD);
+  EXPECT_EQ(global.musicVol, 0.67);
+  EXPECT_FALSE(global.vSynch);
+}
+
+TEST_F(Saves, DamagedProgressIsBroughtIntoRange) {
+  const auto line = [](const std::string& key, const char* value) {
+    return key + "=\"" + base64_encode(value) + "\"\n";
+  };
+  relaunchWith(progressFile, "[playerStats]\n" + line("Reach", "9") + line("Retries", "-4") +  //
+                                 "[bestTimes]\n" + line("LvL0", "0") + line("LvL1", "soon") +  //
+                                 line("LvL2", "1e300") + line("LvL3", "77") + "FS=\"%%\"\n" +  //
+                                 "[diff]\n" + line("LvL0", "7") + "[setting]\n" + line("mukke", "3") + "sfx=\"MC");
+  EXPECT_EQ(global.LvLReached, 3);
+  EXPECT_EQ(global.totalRetries, 0);
+  EXPECT_EQ(global.lvlTimeBestS, (std::array{99999, 99999, 99999, 77}));
+  EXPECT_EQ(global.lvlTimeBestSFull, 99999);
+  EXPECT_EQ(global.lvlDiffSolved[0], HARD);
+  EXPECT_EQ(global.musicVol, 1);
+  EXPECT_EQ(global.sfxVol, 0.9);
+}
+
+TEST_F(Saves, KeysAreReadWhereTheyAreSoundAndWrittenToTheLetter) {
+  relaunchWith(keyFile, "[input]\r\nk_right=\"76.000000\"\r\nk_left=\"300\"\r\nk_jump=\"high\"\r\nk_up=\"1\"\r\n");
+  const obj_GlobalInput& keys = globalInput();
+  EXPECT_EQ((std::array{keys.k_left, keys.k_jump, keys.k_up}), (std::array{key_of('A'), vk_space, key_of('W')}));
+  arena();
+  play("press L; step 4");
+  EXPECT_EQ(player().x, 401);
+
+  globalInput().rebind({vk_left, vk_right, vk_down, vk_up, key_of('X'), key_of('C'), key_of('V')});
+  EXPECT_EQ(IniFile(keyFile).read_string("input", "k_left"), "37.000000");
+  relaunch();
+  EXPECT_EQ(globalInput().k_kick, key_of('C'));
+}
+
+}  // namespace
+}  // namespace ixla

@@ -1,0 +1,74 @@
+#include <set>
+
+#include "support/game_test.hpp"
+#include "world/autotile.hpp"
+#include "world/grid_setup.hpp"
+#include "world/materials.hpp"
+
+namespace ixla {
+namespace {
+
+class Ground : public GameTest {
+ protected:
+  /// Paints soil (s) and barriers (x) from the room's corner, and sets the grid up.
+  void paint(std::initializer_list<std::string_view> rows) {
+    play("room gs01_spawnCenter; clear");
+    for (int y = 0; const std::string_view row : rows) {
+      for (int x = 0; const char cell : row) {
+        if (cell != '.') tile_add({tiles_define, 0, cell == 's' ? tile_size : 0, x, y, mainLayer});
+        x += tile_size;
+      }
+      y += tile_size;
+    }
+    instance_create<obj_lvldat_mainGridSetup>(0, 0);
+  }
+
+  static int styleAt(int cx, int cy) {
+    const auto tile = tile_layer_find(mainLayer, cx * tile_size, cy * tile_size);
+    return tile && tile->background == tiles_m_sort_soil ? tile->top + tile->left / tile_size : -1;
+  }
+};
+
+TEST_F(Ground, CellsAreShapedByTheirNeighboursAndOnlyOpenOnesGetBlocks) {
+  paint({
+      "s.........",
+      "..sss..s..",
+      "..sss.....",
+      "..sss..sx.",
+  });
+  EXPECT_EQ(styleAt(0, 0), 11);  // Beyond the room's edge is ground.
+  EXPECT_EQ(styleAt(2, 1), 9);
+  EXPECT_EQ(styleAt(3, 2), 43);
+  EXPECT_EQ(styleAt(7, 1), 44);
+  EXPECT_EQ(styleAt(7, 3), 1);                                    // A barrier shapes its neighbour,
+  EXPECT_EQ(styleAt(8, 3), -1);                                   // is not seen,
+  EXPECT_TRUE(scr_MPGridCheckCell(global.lvldat_mp_grid, 8, 3));  // and bars only fliers.
+  EXPECT_EQ(instance_number<obj_sol_Block>(), 11);
+}
+
+TEST_F(Ground, ALongFloorShowsAllItsVariantsAndNoOthers) {
+  const std::string row(60, 's');
+  paint({"", row, row});
+  std::set<int> styles;
+  for (int cx = 1; cx < 59; ++cx) styles.insert(styleAt(cx, 1));
+  EXPECT_EQ(styles, (std::set{21, 47, 48, 49}));
+}
+
+TEST_F(Ground, ACornerCountsOnlyBetweenTwoFilledSides) {
+  EXPECT_EQ(styleOfShape(N | NE), 0);
+  EXPECT_EQ(styleOfShape(N | E | NE | SW), 8);
+  std::set<int> styles;
+  for (unsigned neighbours = 0; neighbours < 256; ++neighbours) styles.insert(styleOfShape(neighbours));
+  EXPECT_EQ(styles.size(), 47U);
+  EXPECT_EQ(*styles.rbegin(), 46);
+}
+
+TEST_F(Ground, TheCitysLayersScrollAtTheirOwnPace) {
+  arena(1000);
+  EXPECT_EQ(background_layer[1].x, view_xview + 240);
+  EXPECT_EQ(background_layer[2].y, view_yview / 2 + 220);
+  EXPECT_EQ(background_layer[3].x, view_xview / 4);
+}
+
+}  // namespace
+}  // namespace ixla

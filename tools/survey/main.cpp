@@ -1,0 +1,60 @@
+// Draws a whole room into one picture, a wide view at a time.
+
+#include <iostream>
+
+#include "core/camera.hpp"
+#include "core/global_display.hpp"
+#include "platform/graphics/image.hpp"
+#include "session/scene.hpp"
+#include "session/session.hpp"
+
+namespace ixla {
+namespace {
+
+/// Long enough for the room to fade in.
+constexpr int settlingSteps = 45;
+
+void copyInto(engine::Image& whole, const engine::Image& part, int left, int top) {
+  for (int y = std::max(0, -top); y < part.height; ++y) {
+    for (int x = std::max(0, -left); x < part.width; ++x) whole.at(left + x, top + y) = part.at(x, y);
+  }
+}
+
+engine::Image survey(Session& session) {
+  global.zoom = false;
+  global.playerLocked = true;
+  scr_cameraSetZoom();
+  session.step(settlingSteps);
+  globalDisplay().viewFollow = false;
+
+  engine::Image whole(room_width(), room_height());
+  for (int top = 0; top < whole.height; top += engine::picture_height) {
+    for (int left = 0; left < whole.width; left += engine::picture_width) {
+      view_xview = left;
+      view_yview = top;
+      global.shake = global.disVis = 0;
+      session.step();
+      copyInto(whole, session.photograph(), round(view_xview), round(view_yview));
+    }
+  }
+  return whole;
+}
+
+}  // namespace
+}  // namespace ixla
+
+int main(int argc, char** argv) try {
+  using namespace ixla;
+  if (argc != 3) {
+    std::cerr << "usage: ixla-survey ROOM FILE.png\n";
+    return 2;
+  }
+  Session session;
+  enterRoom(roomNamed(argv[1]));
+  if (!view_enabled()) throw std::runtime_error("that room is one screen: take a shot of it with ixla-replay");
+  engine::write_png(argv[2], survey(session));
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "ixla-survey: " << error.what() << '\n';
+  return 1;
+}
