@@ -55,7 +55,8 @@ TEST(Pictures, EveryShapeOfEveryMaterialJoinsItsNeighbours) {
         for (const int style : styles) {
           for (int along = from; along <= to; ++along) {
             const auto [x, y] = pixelAlong(along);
-            ASSERT_TRUE(set.at(scr_tile_convertIndexToBGX(style) + x, scr_tile_convertIndexToBGY(style) + y).is_opaque())
+            ASSERT_TRUE(
+                set.at(scr_tile_convertIndexToBGX(style) + x, scr_tile_convertIndexToBGY(style) + y).is_opaque())
                 << files[material.index].filename() << " style " << style << " at " << x << ", " << y;
           }
         }
