@@ -12,6 +12,6 @@ def streak(colour, strength):
 
 
 def draw():
-    yield "spr_texture_rain", [streak(WHITE, 0.6)]
+    yield "spr_texture_rain", [streak(WHITE, 1)]
     yield "spr_fx_acidDrop", [streak(MOSS[4], 0.8)]
-    yield "spr_fx_rainImpact", [grid("y", {"y": faded(CYAN[4], 0.6)})]
+    yield "spr_fx_rainImpact", [grid("y", {"y": faded(CYAN[4], 0.9)})]
