@@ -7,6 +7,8 @@
 #include "effects/puffs.hpp"
 #include "player/controls.hpp"
 #include "player/death.hpp"
+#include "player/kick.hpp"
+#include "weapons/firing.hpp"
 #include "world/movement.hpp"
 
 namespace ixla {
@@ -138,11 +140,13 @@ void obj_ixla::setBall(bool rolledUp) {
 
 void obj_ixla::mouseLeftHeld() {
   if (global.playerRespawning || global.playerLocked || inBall || !isReloaded()) return;
+  scr_player_fireWeapon(*this, true);
 }
 
 void obj_ixla::pullTrigger(const Controls& controls) {
   if (is_below(controls.gpShoot, triggerPull) || inBall || !isReloaded()) return;
   globalInput().gp_active = true;
+  scr_player_fireWeapon(*this, false);
 }
 
 void obj_ixla::startKick() {
@@ -156,7 +160,10 @@ void obj_ixla::startKick() {
 }
 
 /// The foot hurts on the kick's second frame, through a hit box that lasts one step.
-void obj_ixla::swingKick() {}
+void obj_ixla::swingKick() {
+  instance_destroy_all<obj_ixla_AttHitBox>();
+  if (attacking && round(image_index) == 1) instance_create<obj_ixla_AttHitBox>(x, y).facing = facing;
+}
 
 void obj_ixla::aimWithStick() {
   const double stickX = gamepad_axis_value(gp_axisrh);

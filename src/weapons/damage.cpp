@@ -1,12 +1,20 @@
 #include "weapons/damage.hpp"
 
 #include "core/global.hpp"
+#include "effects/explosions.hpp"
 #include "effects/particles.hpp"
 
 namespace ixla {
 namespace {
 
 constexpr double coolDownTime = 0.1;  // seconds
+
+void showExplosionNear(const Instance& machine) {
+  constexpr int scatter = 16;
+  const int dy = irandom_range(-scatter, scatter);
+  const int dx = irandom_range(-scatter, scatter);
+  instance_create<obj_fx_xplosionMed>(machine.x + dx, machine.y + dy);
+}
 
 }  // namespace
 
@@ -49,6 +57,7 @@ void bleed(const obj_par_ShootableEnt& victim) {
     case MECH_L:
       burst(fx_chunks, amountFrom(MECH_S));
       burst(fx_bloodB, 8);
+      showExplosionNear(victim);
       break;
   }
 }

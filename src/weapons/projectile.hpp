@@ -1,15 +1,28 @@
 #pragma once
 
-#include "core/maths.hpp"
-#include "world/entity.hpp"
+#include "resources/resources.hpp"
 
 namespace ixla {
 
+class obj_par_Entity;
+
 /// Sends a shot off at `bspeed` along `dir`, in whole pixels a step.
-inline void launchAlong(obj_par_Entity& shot, double dir, double bspeed) {
-  const Point velocity = scr_util_math_rotatePoint(0, bspeed, 0, 0, angle_difference(0, dir) + 90);
-  shot.vx = round(velocity.x);
-  shot.vy = round(velocity.y);
-}
+void launchAlong(obj_par_Entity& shot, double dir, double bspeed);
+/// The sight and sound of a rocket or mine going off.
+void showExplosion(const Instance& shot);
+
+/// A light that travels with a shot.
+class CarriedGlow {
+ public:
+  template <class Glow>
+  void light(const Instance& shot) {
+    glow = instance_create<Glow>(shot.x, shot.y);
+  }
+  void moveTo(const Instance& shot);
+  void putOut();
+
+ private:
+  Handle<Instance> glow;
+};
 
 }  // namespace ixla

@@ -1,5 +1,6 @@
 #include "weapons/rocket_like.hpp"
 
+#include "effects/puffs.hpp"
 #include "weapons/shootable_deco.hpp"
 #include "world/movement.hpp"
 
@@ -33,6 +34,7 @@ void RocketLike::step() {
   smokeTimer += delta_seconds();
   if (at_least(smokeTimer, smokeTime)) {
     smokeTimer = 0;
+    instance_create<obj_fx_smoke>(x, y);
   }
   steer();
   if (hitSomething || is_above(d_timer, d_time)) {

@@ -1,6 +1,7 @@
 #include "weapons/rockets.hpp"
 
 #include "core/maths.hpp"
+#include "effects/flashes.hpp"
 #include "player/ixla.hpp"
 #include "weapons/projectile.hpp"
 #include "weapons/splash.hpp"
@@ -18,6 +19,7 @@ const ObjectTypes<obj_fx_bulletRox, obj_fx_turretRox> types;
 
 void Rocket::create() {
   RocketLike::create();
+  instance_create<obj_fx_flashDiskS>(x, y);
   image_speed = 0.2F;
 }
 
@@ -43,7 +45,10 @@ void obj_fx_bulletRox::create() {
   launch(global.aimAngle);
 }
 
-void obj_fx_bulletRox::strike(Instance* /*target*/) { friendlyBlast(*this); }
+void obj_fx_bulletRox::strike(Instance* /*target*/) {
+  friendlyBlast(*this);
+  showExplosion(*this);
+}
 
 obj_fx_turretRox::obj_fx_turretRox() : Object(object_type<obj_ixla>, 0) {}
 
@@ -53,6 +58,9 @@ void obj_fx_turretRox::steer() {
   Parent::steer();
 }
 
-void obj_fx_turretRox::strike(Instance* /*target*/) { blastPlayer(*this); }
+void obj_fx_turretRox::strike(Instance* /*target*/) {
+  blastPlayer(*this);
+  showExplosion(*this);
+}
 
 }  // namespace ixla

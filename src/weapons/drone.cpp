@@ -1,0 +1,85 @@
+#include "weapons/drone.hpp"
+
+#include "core/debug.hpp"
+#include "effects/lights.hpp"
+#include "player/ixla.hpp"
+#include "weapons/damage.hpp"
+
+namespace ixla {
+namespace {
+
+constexpr double bspeed = 12;
+constexpr double damage = 5;
+constexpr double throwSpread = 5;
+constexpr double homingSpread = 4;
+/// It makes for a point this far above the player's origin.
+constexpr double handHeight = 10;
+
+// Seconds.
+constexpr double d_time = 0.35;  ///< Until it turns for home.
+constexpr double r_time = 0.05;  ///< Between two pulls towards the player.
+
+class obj_fx_bulletDrone_glow : public Object<obj_fx_bulletDrone_glow, obj_lightGlow_parent> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_bulletDrone_glow", .sprite = spr_fx_bulletDrone_glow, .depth = -10};
+
+  void create() override {
+    image_speed = 0.15F;
+    image_index = irandom_range(0, 3);
+    image_alpha = 0.75F;
+  }
+};
+
+const ObjectTypes<obj_fx_bulletDrone, obj_fx_bulletDrone_glow> types;
+
+}  // namespace
+
+void obj_fx_bulletDrone::create() {
+  ++global.fireCount;
+  image_speed = 0.5F;
+  glow.light<obj_fx_bulletDrone_glow>(*this);
+  motion_add(global.aimAngle + random_range(-throwSpread, throwSpread), bspeed);
+  friction = 0.075F;
+}
+
+void obj_fx_bulletDrone::step() {
+  glow.moveTo(*this);
+  flyHome ? pullHome() : flyOut();
+  if (is_above(speed(), bspeed)) set_speed(bspeed);
+}
+
+void obj_fx_bulletDrone::flyOut() {
+  d_timer += delta_seconds();
+  flyHome = is_above(d_timer, d_time);
+  if (!flyHome && place_meeting<obj_par_Solid>(x, y)) move_bounce_solid();
+}
+
+void obj_fx_bulletDrone::pullHome() {
+  r_timer += delta_seconds();
+  const auto* player = instance_first<obj_ixla>();
+  if (!player || is_below(r_timer, r_time)) return;
+  r_timer = 0;
+  const double home = point_direction(x, y, player->x, player->y - handHeight);
+  motion_add(home + random_range(-homingSpread, homingSpread), bspeed / 2);
+}
+
+void obj_fx_bulletDrone::collisions() {
+  on_collision<obj_par_Enemy>([&](obj_par_Enemy& enemy) {
+    scr_damageEnemy(enemy, damage);
+    flyHome = true;
+  });
+  if (!flyHome) return;
+  on_collision<obj_ixla>([&](obj_ixla& player) {
+    instance_destroy();
+    player.playSound(snd_ixla_shot_drone_catch, 10);
+    player.droneHome = true;
+  });
+}
+
+void obj_fx_bulletDrone::draw() {
+  sprite_index = flyHome ? spr_fx_bullet_drone_closed : spr_fx_bullet_drone_open;
+  draw_self();
+  drawDebugBox(bbox());
+}
+
+}  // namespace ixla

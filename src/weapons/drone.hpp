@@ -1,0 +1,29 @@
+#pragma once
+
+#include "weapons/projectile.hpp"
+
+namespace ixla {
+
+/// The weapon that is thrown and comes back. On its way out it bounces off walls; on its way home it passes through
+/// them. Both ways it hurts every enemy it overlaps, in every step.
+class obj_fx_bulletDrone : public Object<obj_fx_bulletDrone> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_bulletDrone", .sprite = spr_fx_bullet_drone_open, .depth = 41};
+
+  void create() override;
+  void step() override;
+  void collisions() override;
+  void draw() override;
+  void onDestroy() override { glow.putOut(); }
+
+ private:
+  void flyOut();
+  void pullHome();
+
+  CarriedGlow glow;
+  bool flyHome = false;
+  double d_timer = 0;
+  double r_timer = 0;
+};
+
+}  // namespace ixla

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "effects/fading.hpp"
+
+namespace ixla {
+
+/// A shot that does all its work in its first step, along a straight line, and then only fades.
+class Hitscan : public Fading<> {
+ public:
+  double dir = 0;  ///< For its creator to set.
+
+  void create() override;
+  void step() override;
+  void draw() override { drawStretched(sprite_index); }
+
+ protected:
+  Hitscan(double longestReach, double fadeRate, const ObjectType& impactKind);
+
+  /// Hurts whatever it hurts. `range` is already cut short at the first solid, and may be cut shorter.
+  virtual void strike() = 0;
+
+  /// Hurts every shootable entity on the line.
+  void pierce(double damage) const;
+  /// Lays a sprite that hangs down from its origin along the line.
+  void drawStretched(Sprite sprite) const;
+  Point pointAt(double distance) const;
+
+  double range;
+
+ private:
+  const ObjectType& impact;
+  bool hitTarget = false;
+};
+
+/// A nail, from the nail gun or the spray gun. It stops at the first thing that it can hurt.
+class obj_fx_bulletTrail : public Object<obj_fx_bulletTrail, Hitscan> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_bulletTrail", .sprite = spr_fx_bullettrail};
+
+  obj_fx_bulletTrail();
+
+  void create() override;
+
+ private:
+  void strike() override;
+};
+
+class obj_fx_railTrail : public Object<obj_fx_railTrail, Hitscan> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_fx_railTrail", .sprite = spr_fx_railTrail};
+
+  obj_fx_railTrail();
+
+  void create() override;
+  void draw() override;
+
+ private:
+  void strike() override { pierce(25); }
+};
+
+}  // namespace ixla

@@ -1,0 +1,41 @@
+#include "weapons/saw.hpp"
+
+#include "effects/particles.hpp"
+#include "weapons/damage.hpp"
+
+namespace ixla {
+namespace {
+
+constexpr double damage = 5;
+
+const ObjectTypes<obj_fx_bulletSaw> types;
+
+}  // namespace
+
+void obj_fx_bulletSaw::create() {
+  Parent::create();
+  audio_emitter_falloff(s_emit, 128, 360, 2);
+  audio_emitter_position(s_emit, x, y);
+  playSound(snd_ixla_shot_sawAir);
+}
+
+void obj_fx_bulletSaw::step() {
+  const bool spent = growOld();
+  audio_emitter_position(s_emit, x, y);
+  if (!onGround) fall();
+  slowDown();
+  if (auto* shootable = instance_place<obj_par_ShootableEnt>(x, y)) {
+    scr_damageEnemy(*shootable, damage, Knock::yes);
+  } else if (spent) {
+    instance_destroy();
+  }
+  hitTouchedDeco(*this);
+}
+
+void obj_fx_bulletSaw::bounce(double& velocity) {
+  Parent::bounce(velocity);
+  burstParticles(x, y, fx_sparks, 4);
+  playSound(snd_ixla_shot_sawBounce);
+}
+
+}  // namespace ixla
