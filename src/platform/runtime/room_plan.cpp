@@ -130,7 +130,7 @@ class RoomReader {
       if (key.length() != 1) reject(value, "a mark is one character");
       const toml::table& mark = as_table(value);
       Placement placed = readPlacement(mark, {"anchor", "offset"}, point_or_origin(mark, "offset"));
-      anchor(placed, required(mark, "anchor"));
+      if (mark.contains("anchor")) anchor(placed, mark.at("anchor"));
       marks.insert_or_assign(key.str().front(), std::move(placed));
     }
     return marks;
