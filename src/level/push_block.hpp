@@ -4,7 +4,7 @@
 
 namespace ixla {
 
-/// A solid that falls. Only the mech is strong enough to shove it.
+/// A solid that falls. The mech and the runner of the opening can shove it.
 class obj_sol_PushBlock : public Object<obj_sol_PushBlock, obj_par_Solid> {
  public:
   static constexpr ObjectInfo info{.name = "obj_sol_PushBlock", .sprite = spr_sol_PushBlock, .depth = 1, .solid = true};

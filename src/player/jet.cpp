@@ -7,6 +7,9 @@
 #include "player/controls.hpp"
 #include "player/death.hpp"
 #include "player/runner.hpp"
+#include "effects/puffs.hpp"
+#include "effects/explosions.hpp"
+#include "weapons/jet_shot.hpp"
 
 namespace ixla {
 namespace {
@@ -95,11 +98,15 @@ void obj_ixla_jet::flyUpOrDown(const Controls& controls) {
   }
 }
 
-void obj_ixla_jet::puffExhaust() const {}
+void obj_ixla_jet::puffExhaust() const {
+  if (random(100) > 65 && at_least(vx, 0)) instance_create<obj_fx_jetBurst>(x - 24, y + irandom_range(-4, 4));
+}
 
-void obj_ixla_jet::fire() {}
+void obj_ixla_jet::fire() {
+  if (at_least(reload_timer, 0)) scr_player_fireJetWeapon(*this);
+}
 
-void obj_ixla_jet::explode() const {}
+void obj_ixla_jet::explode() const { instance_create<obj_fx_xplosionBig>(x, y); }
 
 void obj_ixla_jet::alarm0() {
   explode();
@@ -114,7 +121,13 @@ void obj_ixla_jet::alarm1() {
 
 void obj_ixla_jet::alarm3() { instance_destroy(); }
 
-void obj_ixla_jet::alarm4() { alarm[4] = room_speed() * random_range(2, 6); }
+/// Far-off blasts make the picture waver now and then.
+void obj_ixla_jet::alarm4() {
+  alarm[4] = room_speed() * random_range(2, 6);
+  const int blobY = irandom_range(round(view_yview), round(view_yview + view_hview));
+  const int blobX = irandom_range(round(view_xview), round(view_xview + view_wview));
+  instance_create<obj_fx_distortionBlob>(blobX, blobY);
+}
 
 /// The sprite is also the box that the limits and the mines meet.
 void obj_ixla_jet::draw() {

@@ -4,6 +4,7 @@
 #include "core/maths.hpp"
 #include "player/controls.hpp"
 #include "world/movement.hpp"
+#include "level/push_block.hpp"
 
 namespace ixla {
 namespace {
@@ -13,6 +14,16 @@ constexpr double shortSide = 0.67;
 constexpr double shapeRecovery = 0.05;
 /// What is left of a rise when the jump key is let go.
 constexpr double jumpCut = 0.25;
+
+/// The pusher slows to a pixel a step, and can follow only if the block has made room.
+void shoveBlockAhead(Mover pusher) {
+  const int direction = sign(pusher.vx);
+  auto* block = pusher.self.instance_place<obj_sol_PushBlock>(pusher.self.x + direction, pusher.self.y);
+  if (!block) return;
+  pusher.vx = clamp(pusher.vx, -1, 1);
+  followSlope(*block, direction);
+  if (!solidAt(*block, direction, 0)) block->x += direction;
+}
 
 }  // namespace
 
@@ -31,7 +42,10 @@ void Runner::beginStep() {
 
 void Runner::endStep() { scr_EntityStep(*this); }
 
-void Runner::moveAndPush() { scr_EntityStep(*this); }
+void Runner::moveAndPush() {
+  moveVerticallyAndLand(*this);
+  moveHorizontally(*this, shoveBlockAhead);
+}
 
 void Runner::applyGravity(double pull) {
   if (!onGround) vy = scr_Approach(vy, gait.vyMax, pull);
