@@ -2,6 +2,7 @@
 
 #include "core/global.hpp"
 #include "core/global_display.hpp"
+#include "interface/pen.hpp"
 #include "world/autotile.hpp"
 #include "world/grid_setup.hpp"
 #include "world/solids.hpp"
@@ -52,14 +53,11 @@ void obj_editorGrid::step() {
 
 void obj_editorGrid::drawGui() {
   const auto [left, top, right, bottom] = ed_panel_Info;
-  draw_set_alpha(0.4);
-  draw_rectangle_colour(left, top, right, bottom, c_black, c_black, c_black, c_black, false);
-  draw_set_alpha(1);
+  drawShade(left, top, right, bottom, 0.4);
   draw_set_halign(fa_left);
   draw_set_font(fnt_cb);
   draw_text_colour(left + 4, top + 4, "Edit Mode: " + string(ed_mode), txtCol_red2, txtCol_red1, 1);
   draw_text_colour(left + 4, top + 10, "LvL Name: " + std::string(lvldat_name), txtCol_red2, txtCol_red1, 1);
-  draw_set_colour(c_white);
 }
 
 void scr_placeNewTile(obj_editorGrid& editor, int cx, int cy, int material) {

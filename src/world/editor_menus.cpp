@@ -1,6 +1,7 @@
 #include "world/editor_menus.hpp"
 
 #include "core/global.hpp"
+#include "interface/pen.hpp"
 
 namespace ixla {
 namespace {
@@ -10,11 +11,6 @@ void drawTitle(double x, double y, std::string_view titleSt) {
   draw_set_font(fn_message_title);
   draw_text_colour(x, y, titleSt, txtCol_red1, txtCol_red2, 1);
   draw_set_font(fnt_pp2s);
-}
-
-void resetPen() {
-  draw_set_halign(fa_left);
-  draw_set_colour(c_white);
 }
 
 /// The panel under the heading.
