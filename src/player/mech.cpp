@@ -5,6 +5,7 @@
 #include "core/global.hpp"
 #include "player/controls.hpp"
 #include "player/death.hpp"
+#include "player/kick.hpp"
 
 namespace ixla {
 namespace {
@@ -45,6 +46,7 @@ void obj_ixla_mech::step() {
   if (controls.kZoom) toggleZoom();
   if (is_outside_room()) scr_player_hitHazard(*this);
   regainShape();
+  instance_destroy_all<obj_ixla_AttHitBox>();
 }
 
 void obj_ixla_mech::endStep() {
