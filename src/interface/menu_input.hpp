@@ -11,8 +11,12 @@ struct MenuKeys {
   bool submit = false;
 };
 
+enum class Stick { heeded, ignored };
+
 /// Moves act as a key goes down. Submitting acts as it comes up, so that the next screen never sees the key held.
-MenuKeys readMenuKeys();
+MenuKeys readMenuKeys(Stick stick = Stick::heeded);
+/// For small menus that know nothing of bindings or the gamepad: the arrows, W and S, Enter and Space.
+MenuKeys readFixedMenuKeys();
 
 /// The gamepad's buttons for turning a page of text.
 bool padConfirmPressed();

@@ -11,6 +11,7 @@
 #include "effects/screen_fades.hpp"
 #include "interface/hud.hpp"
 #include "level/clouds.hpp"
+#include "menus/cursor.hpp"
 #include "world/backdrop.hpp"
 #include "world/editor.hpp"
 #include "world/editor_menus.hpp"
@@ -38,6 +39,7 @@ void startUp() {
 
 void mainMenu() {
   instance_create_if_missing<obj_GlobalHUD>();
+  instance_create_if_missing<obj_ui_mouseIcon>();
   instance_create_if_missing<obj_DJ>();
   scr_dj_fadeToTrack(music_menuLoop_01);
   global.showHUD = false;

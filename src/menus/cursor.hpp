@@ -1,0 +1,15 @@
+#pragma once
+
+#include "resources/resources.hpp"
+
+namespace ixla {
+
+/// Puts the game's cursor in place of the system's. The cursor outlasts it, into every later room.
+class obj_ui_mouseIcon : public Object<obj_ui_mouseIcon> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_ui_mouseIcon", .sprite = spr_ui_mouse, .visible = false};
+
+  void create() override;
+};
+
+}  // namespace ixla

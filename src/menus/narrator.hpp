@@ -1,0 +1,23 @@
+#pragma once
+
+#include "interface/typewriter.hpp"
+
+namespace ixla {
+
+/// Types out the pages of a story, with a tick for each letter. It keeps alarm 0 for that.
+class Narrator : public Instance {
+ public:
+  void create() override;
+  void alarm0() override;
+
+ protected:
+  explicit Narrator(Pages pages) : story(pages) {}
+
+  void turnPage();
+  void drawPage(Point textPos, int wrapWidth, Point iconPos) const;
+
+  Typewriter story;
+  NextIcon nextIcon;
+};
+
+}  // namespace ixla
