@@ -17,7 +17,13 @@ struct Level {
 /// The real game, heard on the loopback device.
 class Hearing : public GameTest {
  protected:
-  Hearing() { relaunch(true); }
+  Hearing() { launch(); }
+
+  /// These tests skip the logo screen, so its sound must not ring on into them.
+  void launch() {
+    relaunch(true);
+    audio_stop_sound(snd_ui_plmLogo);
+  }
 
   Level listen(int steps) {
     Level level;
@@ -58,7 +64,7 @@ TEST_F(Hearing, TheMenusTrackStartsAndFadesIntoTheNext) {
 
 TEST_F(Hearing, TheVolumeSettingScalesTheMusic) {
   const auto menuAt = [&](double volume) {
-    relaunch(true);
+    launch();
     play("room men_Main");
     listen(30);
     global.musicVol = volume;
