@@ -2,6 +2,9 @@
 
 #include "core/global.hpp"
 #include "core/global_input.hpp"
+#include "interface/level_complete.hpp"
+#include "interface/menu_input.hpp"
+#include "interface/pause.hpp"
 #include "player/ixla.hpp"
 
 namespace ixla {
@@ -24,6 +27,7 @@ void obeyDebugKeys() {
   if (pressed('I')) {
     for (auto& player : with<obj_ixla>()) cycleWeapon(player);
   }
+  if (pressed('N')) instance_create<obj_ui_LvLComplete>(0, 0);
 }
 
 const ObjectTypes<obj_GlobalGame> types;
@@ -33,7 +37,8 @@ const ObjectTypes<obj_GlobalGame> types;
 void obj_GlobalGame::step() {
   const bool pausePressed = keyboard_check_pressed(obj_GlobalInput::kd_back) || gamepad_button_check_pressed(gp_start);
   if (pausePressed && !global.pauseGameState) {
-    audio_play_sound(snd_ui_button_tab, 2, false);
+    playMenuSound(snd_ui_button_tab);
+    instance_create<obj_ui_Pause>(0, 0);
   }
   if (global.allowDebug) obeyDebugKeys();
 }

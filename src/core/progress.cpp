@@ -65,15 +65,19 @@ void scr_globalSave() {
 
 void scr_resetLvLStatsFull() {
   global.currentlvl = 0;
-  resetStageClock();
   global.currentLvlTimeFullS = 0;
+  global.infoBallCount = 0;
+  global.infoBallFound.fill(false);
+  resetStageStats();
+}
+
+void resetStageStats() {
+  resetStageClock();
   global.currentRetries = 0;
   global.touchedWeapon = global.switchedWeapon = false;
   global.firstWeaponChoice.reset();
   global.weaponCount = global.fireCount = 0;
   global.hits = global.kickHits = global.kills = 0;
-  global.infoBallCount = 0;
-  global.infoBallFound.fill(false);
   scr_resetLvLStatsNorm();
 }
 

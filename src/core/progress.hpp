@@ -8,6 +8,8 @@ void scr_globalSave();
 
 /// Forgets the run, and keeps all that the progress file holds.
 void scr_resetLvLStatsFull();
+/// Forgets the stage: its clock, its counters and its targets.
+void resetStageStats();
 /// Puts the three targets back.
 void scr_resetLvLStatsNorm();
 void resetStageClock();

@@ -40,4 +40,11 @@ void OverlayMenu::drawMenu() const {
   if (canSelect) menu.drawBar(sprite_index, image_index);
 }
 
+void OverlayMenu::drawTitle(std::string_view title, Colour top, Colour bottom) {
+  constexpr Point titlePos{240, 24};
+  draw_set_font(global.fntTitle);
+  draw_set_halign(fa_center);
+  draw_text_colour(titlePos.x, titlePos.y, title, top, bottom, 1);
+}
+
 }  // namespace ixla

@@ -32,6 +32,7 @@ class OverlayMenu : public Instance {
 
   /// The labels and, once keys are taken, the instance's sprite as the selection bar.
   void drawMenu() const;
+  static void drawTitle(std::string_view title, Colour top, Colour bottom);
 
  private:
   double wait;

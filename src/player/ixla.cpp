@@ -5,6 +5,7 @@
 #include "core/global_input.hpp"
 #include "effects/lights.hpp"
 #include "effects/puffs.hpp"
+#include "interface/death_overlay.hpp"
 #include "player/controls.hpp"
 #include "player/death.hpp"
 #include "player/kick.hpp"
@@ -184,6 +185,7 @@ void obj_ixla::animationEnd() {
   image_speed = 0;
   image_index = sprite_get_number(spr_ixla_death) - 1;
   triggeredDeath = true;
+  instance_create<obj_ui_death>(0, 0);
 }
 
 void obj_ixla::draw() {

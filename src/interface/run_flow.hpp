@@ -1,0 +1,16 @@
+#pragma once
+
+// The ways out of a stage. Each takes effect in full, and the room changes when the calling handler returns.
+
+namespace ixla {
+
+void scr_ui_menu_goToNextStage(int nxtLvL);
+void scr_ui_menu_restartCurrentStage();
+/// Ends the run and saves the progress file.
+void scr_ui_menu_returnToMain();
+
+/// Stops the clock and the player, and blocks the pause key.
+void suspendPlay();
+void resumePlay();
+
+}  // namespace ixla
