@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/game_test.hpp"
+
+namespace ixla {
+
+/// Reaches the level's objects by name, as room files do.
+class LevelTest : public GameTest {
+ protected:
+  LevelTest() { arena(); }
+
+  static Instances<Instance> all(std::string_view object) { return Instances<Instance>(*engine::find_type(object)); }
+  static int count(std::string_view object) { return all(object).count(); }
+
+  /// Makes an instance the way a room does that places it.
+  static Instance& place(std::string_view object, double x, double y, std::vector<Settings::Entry> entries = {}) {
+    Instance& placed = instance_create(x, y, *engine::find_type(object));
+    Settings settings(std::move(entries));
+    placed.configure(settings);
+    EXPECT_TRUE(settings.unread().empty());
+    placed.roomStart();
+    return placed;
+  }
+
+  static Instance& placeOnPlayer(std::string_view object, std::vector<Settings::Entry> entries = {}) {
+    return place(object, player().x, player().y, std::move(entries));
+  }
+};
+
+}  // namespace ixla
