@@ -1,0 +1,78 @@
+#include "enemies/enemy_test.hpp"
+#include "player/jet.hpp"
+
+namespace ixla {
+namespace {
+
+using LargeHive = EnemyTest;
+
+TEST_F(LargeHive, HealsUntilThePlayerComesDownThenSpitsUntilItsDeathWinsTheStage) {
+  ground(368, 160, 432, 176);
+  play("move obj_ixla 400 154; step");
+  Instance& hive = spawn("obj_enemy_largeHiveCenter", 900, 288);
+  for (int i = 0; i < 3; ++i) {
+    hurt(hive, 200);
+    step(100);
+  }
+  ASSERT_EQ(count("obj_enemy_largeHiveCenter"), 1);
+  EXPECT_EQ(count("obj_enemy_largeHiveSpawn"), 0);
+
+  play("move obj_ixla 400 394");
+  EXPECT_NE(stepsUntilThereIs("obj_fx_distortionBlob", 125), -1);
+  EXPECT_NE(stepsUntil([] { return count("obj_enemy_largeHiveSpawn") == 2; }), -1);
+  hurt(hive, 249);
+  step();
+  hurt(hive, 1);
+  EXPECT_EQ(count("obj_ui_LvLComplete"), 1);
+}
+
+TEST_F(LargeHive, LeavingItsRoomDoesNotEndTheStage) {
+  spawn("obj_enemy_largeHiveCenter", 900, 288);
+  play("step 10; room gs01_topLeft; step");
+  EXPECT_EQ(count("obj_enemy_largeHiveCenter"), 0);
+  EXPECT_EQ(count("obj_ui_LvLComplete"), 0);
+}
+
+class Ship : public EnemyTest {
+ protected:
+  void SetUp() override {
+    play("room jl_0_0; clear; remove obj_ixla_jet");
+    ship = instance_create(800, 288, *engine::find_type("obj_enemy_VertiShipBig")).as<obj_par_ShootableEnt>();
+  }
+
+  Handle<obj_par_ShootableEnt> ship;
+};
+
+TEST_F(Ship, RacesInThenSwingsWhileMinesCrossTheView) {
+  EXPECT_NEAR(stepsUntil([&] { return ship->active; }), 120 + 23, 1);
+  EXPECT_EQ(ship->x, 784);
+  float highest = ship->y;
+  float lowest = ship->y;
+  for (int i = 0; i < 600; ++i, step()) {
+    highest = std::min(highest, ship->y);
+    lowest = std::max(lowest, ship->y);
+  }
+  EXPECT_EQ(highest, 90);
+  EXPECT_EQ(lowest, 423);
+  EXPECT_GT(count("obj_enemy_hoverMine_s"), 0);
+  EXPECT_LE(count("obj_enemy_hoverMine_s"), 5);
+  EXPECT_EQ(count("obj_enemy_hoverMineGlow"), count("obj_enemy_hoverMine_s"));
+}
+
+TEST_F(Ship, ItsMineExplodesOnTheJet) {
+  instance_create<obj_ixla_jet>(160, 288);
+  spawn("obj_enemy_hoverMine_s", 400, 288);
+  EXPECT_NE(stepsUntilDeath(60), -1);
+  EXPECT_EQ(count("obj_enemy_hoverMine_s"), 0);
+}
+
+TEST_F(Ship, DiesOnceAndEndsTheLevelFiveSecondsLater) {
+  instance_create<obj_ixla_jet>(160, 288);
+  step(145);
+  for (int i = 0; i < 5; ++i, step()) hurt(*ship, 200);
+  EXPECT_EQ(global.kills, 1);
+  EXPECT_NEAR(stepsUntil([] { return room() == out00_story; }), 300, 5);
+}
+
+}  // namespace
+}  // namespace ixla

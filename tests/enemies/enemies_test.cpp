@@ -1,0 +1,255 @@
+#include "enemies/enemy_test.hpp"
+
+namespace ixla {
+namespace {
+
+using Enemies = EnemyTest;
+
+TEST_F(Enemies, EachKillsAPlayerThatStandsStill) {
+  struct Case {
+    const char* enemy;
+    Point at;
+    float angle = 0;
+  };
+  for (const auto& [enemy, at, angle] : std::initializer_list<Case>{
+           {"obj_enemy_jellyHive", {400, 330}},
+           {"obj_enemy_smallBlobHive", {450, 384}},
+           {"obj_enemy_mediumBlobHive_BG", {450, 360}},
+           {"obj_enemy_droneDispenser", {560, 300}},
+           {"obj_enemy_DispTurret", {560, 300}},
+           {"obj_enemy_mMech", {560, 368}},
+           {"obj_enemy_lMech", {560, 380}},
+           {"obj_enemy_Lazer", {400, 200}, 270},
+           {"obj_enemy_spittah", {400, 200}},
+           {"obj_enemy_grabCrab", {400, 200}, 270},
+           {"obj_enemy_grabCrab", {340, 390}},
+           {"obj_enemy_bubblePlant", {392, 400}},
+           {"obj_enemy_kadaver", {560, 399}},
+           {"obj_enemy_batatat", {450, 360}},
+           {"obj_enemy_hoverMine", {540, 300}},
+           {"obj_enemy_hoverBlob", {560, 300}},
+           {"obj_enemy_largeHiveSpawn", {560, 300}},
+       }) {
+    startOver();
+    wall(304);
+    wall(608);
+    spawn(enemy, at.x, at.y).image_angle = angle;
+    EXPECT_GT(stepsUntilDeath(1200), 1) << enemy;
+  }
+}
+
+TEST_F(Enemies, EachTakesItsHitPointsAndLeavesItsRemains) {
+  struct Case {
+    const char* enemy;
+    int hitPoints;
+    const char* remains;
+    int pieces;
+  };
+  for (const auto& [enemy, hitPoints, remains, pieces] : std::initializer_list<Case>{
+           {"obj_enemy_jellyHiveEgg", 5, "obj_fx_bloodDropG", 8},
+           {"obj_enemy_jellyHiveSpawn", 3, "obj_fx_bloodDropG", 8},
+           {"obj_enemy_smallBlobSpawn", 1, "obj_deathSparkDisk_enS", 1},
+           {"obj_enemy_mediumBlobHive_center", 25, "obj_deathSparkDisk_enM", 1},
+           {"obj_enemy_mBlob", 1, "obj_fx_bloodDrop", 4},
+           {"obj_enemy_droneDispenser", 25, "obj_enemy_Disp_Broke", 1},
+           {"obj_enemy_DispDrone", 1, "obj_fx_bloodDropB", 8},
+           {"obj_enemy_DispTurret", 25, "obj_enemy_Disp_Broke", 1},
+           {"obj_enemy_mMech", 32, "obj_enemy_mMech_broke", 1},
+           {"obj_enemy_lMech", 32, "obj_fx_bloodDropB", 12},
+           {"obj_enemy_spittah", 3, "obj_fx_bloodDrop", 10},
+           {"obj_enemy_grabCrab", 3, "obj_fx_bloodDrop", 10},
+           {"obj_enemy_snail", 1, "obj_fx_bloodDropG", 4},
+           {"obj_enemy_kadaver", 8, "obj_fx_bloodDrop", 20},
+           {"obj_enemy_bubblePlant", 3, "obj_fx_bloodDropG", 8},
+           {"obj_enemy_batatat", 3, "obj_fx_bloodDropG", 8},
+           {"obj_enemy_hoverMine", 3, "obj_fx_bloodDropB", 8},
+           {"obj_enemy_hoverBlob", 3, "obj_fx_bloodDrop", 16},
+           {"obj_enemy_largeHiveSpawn", 19, "obj_fx_bloodDrop", 20},
+           {"obj_enemy_hoverMine_s", 1, "obj_fx_xplosionMed", 1},
+       }) {
+    Instance& victim = spawn(enemy, 900, 300);
+    hurt(victim, hitPoints - 1);
+    EXPECT_TRUE(victim.exists()) << enemy;
+    const int before = count(remains);
+    hurt(victim, 1);
+    EXPECT_FALSE(victim.exists()) << enemy;
+    EXPECT_EQ(count(remains) - before, pieces) << enemy;
+  }
+  EXPECT_EQ(count("obj_enemy_hoverMineGlow"), 0);
+}
+
+TEST_F(Enemies, WatchersSeeThePlayerOnlyInTheOpenAndAgainstASolid) {
+  struct Watcher {
+    const char* enemy;
+    const char* attack;
+  };
+  for (const auto& [enemy, attack] :
+       {Watcher{"obj_enemy_DispTurret", "obj_fx_turretRox"}, Watcher{"obj_enemy_hoverBlob", "obj_fx_hazzardSmoke"},
+        Watcher{"obj_enemy_mMech", "obj_enemy_mMech_Wav"}}) {
+    SCOPED_TRACE(enemy);
+    startOver();
+    ground(368, 336, 432, 352);
+    play("move obj_ixla 400 330; step 5");
+    spawn(enemy, 600, 360);
+    play("remove obj_par_Solid");
+    global.playerLocked = true;
+    EXPECT_EQ(stepsUntilThereIs(attack, 240), -1) << "against the sky";
+    wall(304);
+    wall(496);
+    EXPECT_EQ(stepsUntilThereIs(attack, 240), -1) << "behind a wall";
+    play("remove obj_par_Solid");
+    wall(304);
+    EXPECT_NE(stepsUntilThereIs(attack, 240), -1);
+  }
+}
+
+TEST_F(Enemies, FliersFindTheirWayRoundAWallAndBlowUpOnThePlayer) {
+  for (const char* enemy : {"obj_enemy_hoverMine", "obj_enemy_DispDrone"}) {
+    SCOPED_TRACE(enemy);
+    startOver();
+    ground(448, 304, 464, floorY);
+    const Handle<Instance> flier = spawn(enemy, 520, 376);
+    while (flier && get_timer() < 20e6) {
+      ASSERT_FALSE(flier->collision_point<obj_par_Solid>(flier->x, flier->y, false));
+      step();
+    }
+    EXPECT_FALSE(flier);
+    EXPECT_TRUE(global.playerRespawning);
+  }
+}
+
+TEST_F(Enemies, ThoseThatWaitStayPutWhileThePlayerIsOutOfRange) {
+  const Instance& bat = spawn("obj_enemy_batatat", 500, standingY - 8);
+  const Instance& mine = spawn("obj_enemy_hoverMine", 600, standingY - 8);
+  spawn("obj_enemy_smallBlobHive", 300, standingY - 8);
+  spawn("obj_enemy_droneDispenser", 650, standingY - 8);
+  step(300);
+  EXPECT_EQ(bat.x, 500);
+  EXPECT_EQ(mine.x, 600);
+  EXPECT_EQ(count("obj_enemy_smallBlobSpawn") + count("obj_enemy_DispDrone"), 0);
+}
+
+TEST_F(Enemies, AJellyHiveKeepsThreeJelliesAndReplacesTheDead) {
+  wall(1008);
+  wall(1200);
+  ground(1008, 240, 1216, 256);
+  spawn("obj_enemy_jellyHive", 1100, 320);
+  step(1800);
+  EXPECT_EQ(count("obj_enemy_jellyHiveSpawn"), 3);
+  EXPECT_EQ(count("obj_enemy_jellyHiveEgg"), 0);
+  EXPECT_EQ(global.kills, 0);
+  hurt(*all("obj_enemy_jellyHiveSpawn").first(), 3);
+  EXPECT_NE(stepsUntilThereIs("obj_enemy_jellyHiveEgg", 91), -1);
+}
+
+TEST_F(Enemies, ASmallHiveLetsOutTenBlobsOnce) {
+  wall(432);
+  wall(560);
+  const Instance& hive = spawn("obj_enemy_smallBlobHive", 480, 384);
+  step(600);
+  EXPECT_EQ(count("obj_enemy_smallBlobSpawn"), 10);
+  EXPECT_EQ(hive.sprite_index, spr_enemy_smallBlobHive_empty);
+}
+
+TEST_F(Enemies, AWalkerThatLeavesTheRoomDiesUncounted) {
+  spawn("obj_enemy_mBlob", 900, 450);
+  EXPECT_NE(stepsUntilThereIs("obj_fx_bloodSplat"), -1);
+  EXPECT_EQ(count("obj_enemy_mBlob"), 0);
+  EXPECT_EQ(global.kills, 0);
+}
+
+TEST_F(Enemies, ASnailCreepsFromItsEleventhStepAndKeepsToItsPlatform) {
+  ground(896, 304, 944, 320);
+  const Handle<Instance> snail = spawn("obj_enemy_snail", 920, 304);
+  EXPECT_EQ(stepsUntil([&] { return snail->x != 920; }), 11);
+  EXPECT_EQ(abs(snail->x - 920), 0.125);
+  EXPECT_EQ(stepsUntil([&] { return snail->y != 304; }, 2400), -1);
+}
+
+TEST_F(Enemies, ASnailIsHarmlessButItsSporesRipen) {
+  wall(368);
+  wall(416);
+  spawn("obj_enemy_snail", 400, floorY);
+  EXPECT_EQ(stepsUntilThereIs("obj_fx_hazardShroomz"), 180);
+  ASSERT_FALSE(global.playerRespawning);
+  player().x = all("obj_fx_hazardShroomz").first()->x;
+  EXPECT_NEAR(stepsUntilDeath(), 70, 1);
+}
+
+TEST_F(Enemies, ChargingWalkersClimbOneBlockButNotTwo) {
+  for (const char* enemy : {"obj_enemy_kadaver", "obj_enemy_largeHiveSpawn"}) {
+    for (const int height : {16, 32}) {
+      startOver();
+      wall(304);
+      wall(592);
+      ground(464, floorY - height, 496, floorY);
+      spawn(enemy, 550, 380);
+      EXPECT_EQ(stepsUntilDeath(900) != -1, height == 16) << enemy << " at " << height;
+    }
+  }
+}
+
+TEST_F(Enemies, AHurtKadaverChargesFromAnyDistance) {
+  Instance& kadaver = spawn("obj_enemy_kadaver", 1200, 399);
+  hurt(kadaver, 1);
+  step(120);
+  EXPECT_LT(kadaver.x, 1130);
+}
+
+TEST_F(Enemies, APlayerThatStepsBackSurvivesAKadaversSlap) {
+  const Instance& kadaver = spawn("obj_enemy_kadaver", 500, 399);
+  ASSERT_NE(stepsUntil([&] { return kadaver.sprite_index == spr_enemy_kadaver_slap; }), -1);
+  step(10);
+  play("move obj_ixla 300 394");
+  EXPECT_EQ(stepsUntilDeath(30), -1);
+}
+
+TEST_F(Enemies, AMechOnlySlapsAPlayerThatTouchesIt) {
+  const Instance& mech = spawn("obj_enemy_mMech", 410, 368);
+  EXPECT_NE(stepsUntil([&] { return mech.sprite_index == spr_enemy_mMech_slap; }), -1);
+  EXPECT_EQ(stepsUntilDeath(), -1);
+}
+
+TEST_F(Enemies, AMechLobsAMineThatDashesAtAPlayerBelow) {
+  spawn("obj_enemy_mMech", 640, 280);
+  EXPECT_NE(stepsUntilThereIs("obj_enemy_mMech_Prox"), -1);
+  EXPECT_GT(stepsUntilDeath(), 60);
+  EXPECT_EQ(count("obj_enemy_mMech_Wav"), 0);
+}
+
+TEST_F(Enemies, AMineThatMissesExplodesTwiceAndTakesItsGlowAlong) {
+  play("remove obj_ixla");
+  spawn("obj_enemy_mMech_Prox", 900, 300);
+  EXPECT_EQ(stepsUntilThereIs("obj_fx_xplosionMed"), 180);
+  EXPECT_EQ(count("obj_fx_xplosionMed"), 2);
+  EXPECT_EQ(count("obj_enemy_hoverMineGlow"), 0);
+}
+
+TEST_F(Enemies, TrapsReachToTheFirstSolidOrElseTheirFullRange) {
+  for (const char* trap : {"obj_enemy_Lazer", "obj_enemy_grabCrab"}) {
+    for (const bool shielded : {false, true}) {
+      startOver();
+      if (shielded) wall(304);
+      spawn(trap, 100, 390);
+      EXPECT_EQ(stepsUntilDeath(300) == -1, shielded) << trap;
+    }
+  }
+}
+
+TEST_F(Enemies, ACrabsHookIsHarmlessOnItsWayBack) {
+  wall(512);
+  spawn("obj_enemy_grabCrab", 200, 390);
+  play("step; move obj_ixla 400 200; step 29; move obj_ixla 400 394");
+  // The hook passes the player, comes home, and only then strikes again.
+  EXPECT_GT(stepsUntilDeath(), 45);
+}
+
+TEST_F(Enemies, TheWreckedMachinesHatchOpensAndCloses) {
+  const Instance& hatch = spawn("obj_enemy_boss_sorg_center", 900, 200);
+  for (const Sprite pose : {spr_enemy_boss_sorg_center_open, spr_enemy_boss_sorg_center_closed}) {
+    EXPECT_GT(stepsUntil([&] { return hatch.sprite_index == pose; }, 170), 60);
+  }
+}
+
+}  // namespace
+}  // namespace ixla
