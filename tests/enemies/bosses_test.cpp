@@ -8,7 +8,7 @@ using LargeHive = EnemyTest;
 
 TEST_F(LargeHive, HealsUntilThePlayerComesDownThenSpitsUntilItsDeathWinsTheStage) {
   ground(368, 160, 432, 176);
-  play("move obj_ixla 400 154; step");
+  play("move obj_ixla 400 154; step 1");
   Instance& hive = spawn("obj_enemy_largeHiveCenter", 900, 288);
   for (int i = 0; i < 3; ++i) {
     hurt(hive, 200);
@@ -28,7 +28,7 @@ TEST_F(LargeHive, HealsUntilThePlayerComesDownThenSpitsUntilItsDeathWinsTheStage
 
 TEST_F(LargeHive, LeavingItsRoomDoesNotEndTheStage) {
   spawn("obj_enemy_largeHiveCenter", 900, 288);
-  play("step 10; room gs01_topLeft; step");
+  play("step 10; room gs01_topLeft; step 1");
   EXPECT_EQ(count("obj_enemy_largeHiveCenter"), 0);
   EXPECT_EQ(count("obj_ui_LvLComplete"), 0);
 }

@@ -86,20 +86,18 @@ TEST_F(Enemies, WatchersSeeThePlayerOnlyInTheOpenAndAgainstASolid) {
   for (const auto& [enemy, attack] :
        {Watcher{"obj_enemy_DispTurret", "obj_fx_turretRox"}, Watcher{"obj_enemy_hoverBlob", "obj_fx_hazzardSmoke"},
         Watcher{"obj_enemy_mMech", "obj_enemy_mMech_Wav"}}) {
-    SCOPED_TRACE(enemy);
-    startOver();
-    ground(368, 336, 432, 352);
-    play("move obj_ixla 400 330; step 5");
-    spawn(enemy, 600, 360);
-    play("remove obj_par_Solid");
-    global.playerLocked = true;
-    EXPECT_EQ(stepsUntilThereIs(attack, 240), -1) << "against the sky";
-    wall(304);
-    wall(496);
-    EXPECT_EQ(stepsUntilThereIs(attack, 240), -1) << "behind a wall";
-    play("remove obj_par_Solid");
-    wall(304);
-    EXPECT_NE(stepsUntilThereIs(attack, 240), -1);
+    const auto attacksBetween = [&, enemy = enemy, attack = attack](std::initializer_list<int> walls) {
+      startOver();
+      for (const int left : walls) wall(left);
+      spawn(enemy, 600, 368);
+      // The line rises towards the player, so that the floor is no background.
+      play("move obj_ixla 400 350; step 1");
+      global.playerLocked = true;
+      return stepsUntilThereIs(attack, 240) != -1;
+    };
+    EXPECT_TRUE(attacksBetween({304})) << enemy;
+    EXPECT_FALSE(attacksBetween({})) << enemy;
+    EXPECT_FALSE(attacksBetween({304, 496})) << enemy;
   }
 }
 
@@ -211,7 +209,7 @@ TEST_F(Enemies, AMechOnlySlapsAPlayerThatTouchesIt) {
 }
 
 TEST_F(Enemies, AMechLobsAMineThatDashesAtAPlayerBelow) {
-  spawn("obj_enemy_mMech", 640, 280);
+  spawn("obj_enemy_mMech", 520, 280);
   EXPECT_NE(stepsUntilThereIs("obj_enemy_mMech_Prox"), -1);
   EXPECT_GT(stepsUntilDeath(), 60);
   EXPECT_EQ(count("obj_enemy_mMech_Wav"), 0);
@@ -239,7 +237,7 @@ TEST_F(Enemies, TrapsReachToTheFirstSolidOrElseTheirFullRange) {
 TEST_F(Enemies, ACrabsHookIsHarmlessOnItsWayBack) {
   wall(512);
   spawn("obj_enemy_grabCrab", 200, 390);
-  play("step; move obj_ixla 400 200; step 29; move obj_ixla 400 394");
+  play("step 1; move obj_ixla 400 200; step 29; move obj_ixla 400 394");
   // The hook passes the player, comes home, and only then strikes again.
   EXPECT_GT(stepsUntilDeath(), 45);
 }
