@@ -1,5 +1,6 @@
 #include "enemies/enemy_test.hpp"
 #include "player/jet.hpp"
+#include "weapons/jet_shot.hpp"
 
 namespace ixla {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(Ship, ItsMineExplodesOnTheJet) {
 TEST_F(Ship, DiesOnceAndEndsTheLevelFiveSecondsLater) {
   instance_create<obj_ixla_jet>(160, 288);
   step(145);
-  for (int i = 0; i < 5; ++i, step()) hurt(*ship, 200);
+  for (int i = 0; i < 5; ++i, step()) scr_damageEnemyJet(*ship, 200);
   EXPECT_EQ(global.kills, 1);
   EXPECT_NEAR(stepsUntil([] { return room() == out00_story; }), 300, 5);
 }
