@@ -88,7 +88,7 @@ TEST_F(Props, ThePushBlockRaisesDustOnlyWhenItLands) {
 
 TEST_F(Props, PostersAndCoralsWaitForThePlayer) {
   place("obj_lvl_static_wallPromo_Weapon", 500, floorY - 96);
-  const Instance& coral = place("obj_lvl_deco_Coral", 520, floorY - 16);
+  const Instance& coral = place("obj_lvl_deco_Coral", 520, floorY);
   step(200);
   EXPECT_EQ(count("obj_lvl_static_wallPromo_tov_overlay"), 1);
   EXPECT_EQ(coral.image_index, 0);

@@ -89,10 +89,11 @@ TEST_F(Story, BitBoxesStayDestroyedAcrossRoomsAndDeaths) {
   EXPECT_EQ(count("obj_ui_ingameTalk"), 1);
   EXPECT_FALSE(global.playerLocked);
 
-  placeOnPlayer("obj_lvl_ent_portal", {{"directionOut", player().facing},
-                                       {"goToRoom", 0, gs01_lowerCenter},
-                                       {"exitSpawnToX", 48},
-                                       {"exitSpawnToY", 160}});
+  place("obj_lvl_ent_portal", player().x - 32, player().y - 32,
+        {{"directionOut", player().facing},
+         {"goToRoom", 0, gs01_lowerCenter},
+         {"exitSpawnToX", 48},
+         {"exitSpawnToY", 160}});
   play("step 1; expect room gs01_lowerCenter");
   const Instance& door = place("obj_lvl_ent_doorLarge", 600, 300);
   step(10);
