@@ -8,6 +8,7 @@
 #include "platform/graphics/image.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
+#include "weapons/firing.hpp"
 
 namespace ixla {
 namespace {
@@ -31,7 +32,7 @@ const ObjectType& objectNamed(const std::string& name) {
 Key keyNamed(const std::string& name) {
   static const std::map<std::string, Key> keys{{"Space", vk_space}, {"Enter", vk_enter}, {"Escape", vk_escape},
                                                {"Up", vk_up},       {"Down", vk_down},   {"Left", vk_left},
-                                               {"Right", vk_right}, {"F4", vk_f4}, {"F9", vk_f9}};
+                                               {"Right", vk_right}, {"F4", vk_f4},       {"F9", vk_f9}};
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') return key_of(name[0]);
   if (!keys.contains(name)) fail("unknown key " + name);
   return keys.at(name);
@@ -141,7 +142,7 @@ class Command {
   void enter() { enterRoom(roomNamed(word())); }
   void clear() { clearRoom(); }
   void remove() { removeAll(objectNamed(word())); }
-  void weapon() { arm(static_cast<Weapon>(number(0, weaponKinds - 1))); }
+  void weapon() { takeWeapon(static_cast<Weapon>(number(0, weaponKinds - 1))); }
 
   void spawn() {
     const ObjectType& type = objectNamed(word());

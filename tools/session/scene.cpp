@@ -129,10 +129,4 @@ void moveTo(Instance& instance, Point place) {
   if (auto* entity = instance.as<obj_par_Entity>()) entity->vx = entity->vy = 0;
 }
 
-void arm(Weapon weapon) {
-  global.touchedWeapon = true;
-  global.currentWeapon = weapon;
-  for (auto& player : with<obj_ixla>()) player.currentWpn = weapon;
-}
-
 }  // namespace ixla

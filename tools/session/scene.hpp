@@ -27,7 +27,5 @@ void clearRoom();
 void removeAll(const ObjectType& type);
 /// Puts an instance somewhere, at rest.
 void moveTo(Instance& instance, Point place);
-/// Arms the player as the terminal would.
-void arm(Weapon weapon);
 
 }  // namespace ixla

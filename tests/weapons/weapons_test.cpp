@@ -1,0 +1,280 @@
+#include <functional>
+
+#include "effects/particles.hpp"
+#include "platform/input/input_state.hpp"
+#include "support/game_test.hpp"
+#include "weapons/damage.hpp"
+#include "weapons/drone.hpp"
+#include "weapons/firing.hpp"
+#include "weapons/mine.hpp"
+#include "weapons/rockets.hpp"
+#include "weapons/saw.hpp"
+#include "weapons/splash.hpp"
+
+namespace ixla {
+namespace {
+
+using enum Weapon;
+
+constexpr double fullHealth = 100;
+
+/// An enemy of 32 x 32 pixels that stays where it is put.
+struct Target : Object<Target, obj_par_Enemy> {
+  static constexpr ObjectInfo info{.name = "Target", .sprite = spr_dev_par_bullet};
+
+  void create() override {
+    image_xscale = image_yscale = 2;
+    myHP = fullHealth;
+  }
+  void endStep() override {}
+  double damageTaken() const { return fullHealth - myHP; }
+};
+
+class Weapons : public GameTest {
+ protected:
+  static constexpr int muzzleY = standingY - 12;
+
+  Weapons() { arena(); }
+
+  /// A fresh game with the weapon in hand, aimed level to the right.
+  void restartWith(Weapon weapon) {
+    relaunch();
+    arena();
+    takeWeapon(weapon);
+    play("aim 600 382");
+  }
+  void fire() { play("press MouseLeft; step 1; release MouseLeft"); }
+  /// It stands on the floor, from `left` on.
+  static Target& targetAt(double left) { return instance_create<Target>(left, floorY - 32); }
+};
+
+struct Volley {
+  Weapon weapon;
+  int shots;
+  int hits;
+  double damage;
+  int stepsToHit;
+  int reloadSteps;
+};
+
+// One pull of the trigger at a target 64 pixels away.
+constexpr Volley volleys[]{
+    {drone, 1, 3, 15, 6, 30},          {nailGun, 1, 1, 1, 1, 7},
+    {sprayGun, 6, 6, 6, 1, 48},        {proximityLauncher, 1, 1, 10, 12, 78},
+    {rocketLauncher, 1, 1, 10, 7, 78}, {plasmaGun, 1, 1, 5, 4, 14},
+    {railGun, 1, 1, 25, 1, 120},       {sawGun, 1, 1, 5, 7, 48},
+    {blitzGun, 1, 1, 3, 5, 24},
+};
+
+TEST_F(Weapons, EachFliesHurtsAndCountsItsShots) {
+  for (const Volley& volley : volleys) {
+    SCOPED_TRACE(nameOf(volley.weapon));
+    restartWith(volley.weapon);
+    const Target& target = targetAt(464);
+    fire();
+    EXPECT_EQ(1 + stepsUntil([&] { return target.gotHit; }), volley.stepsToHit);
+    step(180);
+    EXPECT_EQ(global.fireCount, volley.shots);
+    EXPECT_EQ(global.kills, 0);
+    if (volley.weapon == drone) {
+      // It hurts in every step of an overlap, and its wandering decides how many those are.
+      EXPECT_GE(global.hits, volley.hits);
+      EXPECT_EQ(target.damageTaken(), 5 * global.hits);
+    } else {
+      EXPECT_EQ(global.hits, volley.hits);
+      EXPECT_EQ(target.damageTaken(), volley.damage);
+    }
+  }
+}
+
+TEST_F(Weapons, EachKillsReloadsAndLeavesNothingBehind) {
+  for (const Volley& volley : volleys) {
+    SCOPED_TRACE(nameOf(volley.weapon));
+    restartWith(volley.weapon);
+    const int instancesBefore = Instances<Instance>(every_object).count();
+    targetAt(464).myHP = 1;
+    play("press MouseLeft; step 1");
+    EXPECT_EQ(stepsUntil([&] { return global.fireCount > volley.shots; }), volley.reloadSteps);
+    play("release MouseLeft; step 600");
+    EXPECT_EQ(global.kills, 1);
+    EXPECT_EQ(Instances<Instance>(every_object).count(), instancesBefore);
+    EXPECT_EQ(instance_first<obj_fx_pMan>()->pMan.count(), 0);
+  }
+}
+
+TEST_F(Weapons, OnlyLightningAndBlastsPassAWall) {
+  for (const Volley& volley : volleys) {
+    SCOPED_TRACE(nameOf(volley.weapon));
+    restartWith(volley.weapon);
+    ground(448, 0, 464, floorY);
+    const Target& target = targetAt(472);
+    fire();
+    step(120);
+    EXPECT_EQ(target.gotHit, volley.weapon == blitzGun || volley.weapon == rocketLauncher);
+  }
+}
+
+TEST_F(Weapons, AllButTheDroneBreakDecorAndFlyOn) {
+  for (const Volley& volley : volleys) {
+    SCOPED_TRACE(nameOf(volley.weapon));
+    restartWith(volley.weapon);
+    const auto& deco = instance_create<obj_par_shootableDeco>(416, floorY - 40);
+    const Target& target = targetAt(464);
+    fire();
+    step(60);
+    EXPECT_EQ(deco.broke, volley.weapon != drone);
+    EXPECT_TRUE(target.gotHit);
+  }
+}
+
+TEST_F(Weapons, NothingFiresUnarmedKickingRolledUpLockedOrDying) {
+  for (const auto& hinder : std::initializer_list<std::function<void()>>{
+           [] { global.touchedWeapon = false; }, [&] { play("tap E"); }, [&] { play("tap S"); },
+           [] { global.playerLocked = true; }, [] { global.playerRespawning = true; }}) {
+    restartWith(nailGun);
+    hinder();
+    input().set_pad_button(gp_shoulderrb, 1);
+    play("press MouseLeft; step 10");
+    EXPECT_EQ(global.fireCount, 0);
+  }
+}
+
+TEST_F(Weapons, TheTriggerFiresAlongTheStick) {
+  restartWith(railGun);
+  input().set_pad_axis(gp_axisrv, -1);
+  input().set_pad_button(gp_shoulderrb, 0.19);
+  step(2);
+  EXPECT_EQ(global.fireCount, 0);
+  input().set_pad_button(gp_shoulderrb, 0.2);
+  step();
+  EXPECT_EQ(global.fireCount, 1);
+  EXPECT_DOUBLE_EQ(global.aimAngle, 90);
+}
+
+TEST_F(Weapons, ANailHitsFromEverySide) {
+  takeWeapon(nailGun);
+  Target& target = targetAt(0);
+  for (int angle = 0; angle < 360; angle += 3) {
+    play("move obj_ixla 400 200; step 7; move obj_ixla 400 200");
+    const int centreX = round(400 + lengthdir_x(100, angle));
+    const int centreY = round(188 + lengthdir_y(100, angle));
+    target.x = centreX - 16;
+    target.y = centreY - 16;
+    target.gotHit = false;
+    target.myHP = fullHealth;
+    play("aim " + string(centreX) + " " + string(centreY));
+    fire();
+    EXPECT_TRUE(target.gotHit) << angle;
+  }
+}
+
+TEST_F(Weapons, TheRailPiercesButSparesItsLastTenPixels) {
+  restartWith(railGun);
+  const Target& first = targetAt(500);
+  const Target& second = targetAt(900);
+  const Target& spared = targetAt(904);
+  fire();
+  EXPECT_EQ(first.damageTaken(), 25);
+  EXPECT_EQ(second.damageTaken(), 25);
+  EXPECT_FALSE(spared.gotHit);
+}
+
+TEST_F(Weapons, LightningReachesThreeTargetsAtMost) {
+  restartWith(blitzGun);
+  for (const int left : {430, 450, 470, 490}) targetAt(left).myHP = 3;
+  fire();
+  step(30);
+  EXPECT_EQ(global.kills, 3);
+}
+
+TEST_F(Weapons, TheSawKeepsCuttingWhatItLiesIn) {
+  const Target& target = targetAt(600);
+  auto& saw = instance_create<obj_fx_bulletSaw>(616, floorY - 3);
+  saw.vx = 0;
+  step(120);
+  EXPECT_EQ(target.damageTaken(), 20 * 5);
+  EXPECT_EQ(global.kills, 1);
+}
+
+TEST_F(Weapons, ASawFallsSilentWithItsRoom) {
+  restartWith(sawGun);
+  fire();
+  ASSERT_TRUE(audio_is_playing(snd_ixla_shot_sawAir));
+  play("room gs01_farLeft; step 1");
+  EXPECT_FALSE(audio_is_playing(snd_ixla_shot_sawAir));
+}
+
+TEST_F(Weapons, AMineBouncesBackOffAWallAndGoesOffByItself) {
+  restartWith(proximityLauncher);
+  ground(448, 0, 464, floorY);
+  fire();
+  const Handle mine(instance_first<obj_fx_bulletProx2>());
+  step(10);
+  EXPECT_DOUBLE_EQ(mine->vx, -4.8);
+  EXPECT_EQ(stepsUntil([&] { return !mine; }), 140);
+  EXPECT_FALSE(global.playerRespawning);
+}
+
+TEST_F(Weapons, ARocketAtTheFeetThrowsThePlayerUnhurt) {
+  restartWith(rocketLauncher);
+  play("aim 400 500; press Space; step 2");
+  fire();
+  ASSERT_GT(stepsUntil([] { return !instance_exists<obj_fx_bulletRox>(); }), 0);
+  EXPECT_LT(player().vy, -6);
+  EXPECT_FALSE(global.playerRespawning);
+}
+
+TEST_F(Weapons, ATurretsRocketPassesEnemiesAndKillsThePlayer) {
+  const Target& target = targetAt(420);
+  instance_create<obj_fx_turretRox>(600, muzzleY).targetDir = 180;
+  EXPECT_GT(stepsUntil([] { return global.playerRespawning; }, 30), 0);
+  EXPECT_FALSE(target.gotHit);
+}
+
+TEST_F(Weapons, ABlastHurtsAllInReachAndPushesOnlyWhatFloats) {
+  Target& floating = targetAt(632);
+  floating.splashMove = true;
+  const Target& rooted = targetAt(640);
+  const Target& distant = targetAt(650);
+  blastEntities(instance_create<obj_par_shootableDeco>(600, floating.y));
+  EXPECT_DOUBLE_EQ(floating.vx, 32 * 0.064);
+  EXPECT_EQ(rooted.vx, 0);
+  EXPECT_EQ(rooted.damageTaken(), 10);
+  EXPECT_FALSE(distant.gotHit);
+}
+
+TEST_F(Weapons, TheDroneOutlivesItsThrower) {
+  restartWith(drone);
+  fire();
+  const Handle thrown(instance_first<obj_fx_bulletDrone>());
+  play("remove obj_ixla; step 40");
+  const double before = thrown->x;
+  step();
+  EXPECT_GT(thrown->x, before);
+}
+
+TEST_F(Weapons, AKickHurtsOnceWithinItsReachAndBreaksNoDecor) {
+  const Target& atTheToe = targetAt(430);
+  const Target& beyond = targetAt(431);
+  const Target& behind = targetAt(360);
+  const auto& deco = instance_create<obj_par_shootableDeco>(410, floorY - 16);
+  play("tap E; step 30");
+  EXPECT_EQ(atTheToe.damageTaken(), 5);
+  EXPECT_FALSE(beyond.gotHit || behind.gotHit || deco.broke);
+  EXPECT_EQ(global.kickHits, 1);
+  EXPECT_EQ(global.hits, 0);
+  play("tap A; tap E; step 30");
+  EXPECT_EQ(behind.damageTaken(), 5);
+}
+
+TEST_F(Weapons, AVictimThatOutlastsItsHitPointsIsOneKill) {
+  Target& target = targetAt(600);
+  target.destroyMe = false;
+  for (int hit = 0; hit < 3; ++hit) scr_damageEnemy(target, fullHealth);
+  EXPECT_TRUE(target.exists());
+  EXPECT_EQ(global.hits, 3);
+  EXPECT_EQ(global.kills, 1);
+}
+
+}  // namespace
+}  // namespace ixla
