@@ -73,6 +73,16 @@ void obj_ixla::step() {
   aimWithStick();
 }
 
+Motion obj_ixla::motion() const { return {x, y, vx, vy, facing, onGround, inBall, canStick, sticking, alarm[0]}; }
+
+void obj_ixla::resume(const Motion& earlier) {
+  Parent::resume(earlier);
+  setBall(earlier.inBall);
+  canStick = earlier.canStick;
+  sticking = earlier.sticking;
+  alarm[0] = earlier.cling;
+}
+
 void obj_ixla::listen() {
   listenFromViewCentre();
   audio_emitter_position(s_emit, x, y);

@@ -33,6 +33,8 @@ class obj_ixla : public Object<obj_ixla, Gunner> {
   void draw() override;
   void animationEnd() override;
   void onFatalHit() override;
+  Motion motion() const override;
+  void resume(const Motion& earlier) override;
 
  private:
   void land() override;

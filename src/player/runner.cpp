@@ -42,6 +42,17 @@ void Runner::beginStep() {
 
 void Runner::endStep() { scr_EntityStep(*this); }
 
+Motion Runner::motion() const { return {x, y, vx, vy, facing, onGround}; }
+
+void Runner::resume(const Motion& earlier) {
+  x = earlier.x;
+  y = earlier.y;
+  vx = earlier.vx;
+  vy = earlier.vy;
+  facing = earlier.facing;
+  onGround = earlier.onGround;
+}
+
 void Runner::moveAndPush() {
   moveVerticallyAndLand(*this);
   moveHorizontally(*this, shoveBlockAhead);

@@ -34,6 +34,20 @@ struct Poses {
   Sided jfall;
 };
 
+/// All that decides where a body goes next, apart from the controls and the room.
+struct Motion {
+  float x = 0;
+  float y = 0;
+  double vx = 0;
+  double vy = 0;
+  int facing = 1;
+  bool onGround = false;
+  bool inBall = false;
+  bool canStick = false;
+  bool sticking = false;
+  Alarm cling;
+};
+
 /// The running and jumping that the player on foot, the mech and the runner of the opening have in common.
 class Runner : public obj_par_Entity {
  public:
@@ -48,6 +62,10 @@ class Runner : public obj_par_Entity {
 
   /// What this body does of its own at the moment of a deadly hit.
   virtual void onFatalHit() {}
+
+  // A body can be put back to an earlier moment, so that other moves can be tried from there.
+  virtual Motion motion() const;
+  virtual void resume(const Motion& earlier);
 
  protected:
   explicit Runner(const Gait& firstGait) : gait(firstGait) {}

@@ -113,6 +113,14 @@ void World::step() {
   settle();
 }
 
+void World::step_alone(Instance& instance) {
+  instance.beginStep();
+  instance.runAlarms();
+  instance.step();
+  instance.move();
+  instance.endStep();
+}
+
 void World::dispatchInput() {
   for (const Key key : Input::current().held_keys()) dispatch(&Instance::keyHeld, key);
   if (mouse_check_button(mb_left)) dispatch(&Instance::mouseLeftHeld);

@@ -21,6 +21,8 @@ class World : public Current<World> {
   ~World();
 
   void step();
+  /// Runs the events that move one instance, while all the others stand still.
+  static void step_alone(Instance& instance);
   /// Carries out what has been asked for between steps: frees removed instances, changes the room.
   void settle();
   /// Runs Game End.

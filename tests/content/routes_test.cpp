@@ -1,0 +1,25 @@
+#include "resources/catalogue.hpp"
+#include "routes/ways.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla::routes {
+namespace {
+
+class RecordedRoutes : public GameTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(RecordedRoutes, WalkEveryWay) {
+  const Room room{engine::index_of(gameCatalogue().rooms, GetParam())};
+  if (!std::filesystem::exists(routeFileOf(room))) GTEST_SKIP() << "no route file";
+  SCOPED_TRACE("after changing the room, run: ixla-routes " + nameOf(room));
+  const std::string replay = engine::read_asset(routeFileOf(room));
+  for (const Way& way : waysOf(room)) {
+    EXPECT_NE(replay.find(way.heading()), std::string::npos) << "not recorded: " << way.name();
+  }
+  EXPECT_NO_THROW(play(replay));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RecordedRoutes, testing::ValuesIn(gameCatalogue().rooms),
+                         [](const auto& room) { return std::string(room.param); });
+
+}  // namespace
+}  // namespace ixla::routes

@@ -1,0 +1,77 @@
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "routes/recording.hpp"
+#include "routes/traps.hpp"
+#include "session/session.hpp"
+
+namespace ixla::routes {
+namespace {
+
+constexpr const char* usage =
+    "usage: ixla-routes [--traps] [ROOM...]\n"
+    "Finds every way through the rooms (all of them, if none is named) and records it in tests/routes/.\n"
+    "  --traps  also lists ground that can be reached alive, and from which there is no way out\n";
+
+/// Tells whether all is well with the room.
+bool recordWays(Session& session, Room room) {
+  std::string file = "# Recorded by `ixla-routes " + nameOf(room) + "`.\n";
+  bool sound = true;
+  for (const Way& way : waysOf(room)) {
+    const Recording recording = record(session, way);
+    if (!recording.replay.empty()) file += '\n' + recording.replay;
+    if (recording.fault.empty()) {
+      std::cout << std::setw(7) << recording.seconds << " s  " << way.name() << std::endl;
+    } else {
+      std::cout << "   FAILED  " << way.name() << ": " << recording.fault << std::endl;
+      sound = false;
+    }
+  }
+  std::filesystem::create_directories(routeFileOf(room).parent_path());
+  if (!(std::ofstream(routeFileOf(room)) << file))
+    throw std::runtime_error("cannot write " + routeFileOf(room).string());
+  return sound;
+}
+
+bool checkForTraps(Session& session, Room room) {
+  const std::vector<Point> traps = findTraps(session, room);
+  for (const Point trap : traps) std::cout << "     TRAP  no way out from " << nameOf(trap) << '\n';
+  if (traps.empty()) std::cout << "           no traps\n";
+  return traps.empty();
+}
+
+int run(std::vector<std::string> names) {
+  const bool withTraps = std::erase(names, "--traps") > 0;
+  const engine::Names& known = gameAssets().catalogue.rooms;
+  if (names.empty()) names.assign(known.begin(), known.end());
+  std::vector<Room> rooms;
+  for (const std::string& name : names) {
+    if (rooms.emplace_back(Room{engine::index_of(known, name)})) continue;
+    std::cerr << "unknown room " << name << '\n' << usage;
+    return 2;
+  }
+
+  Session session;
+  std::cout << std::fixed << std::setprecision(1);
+  bool sound = true;
+  for (const Room room : rooms) {
+    const bool hasWays = !waysOf(room).empty();
+    std::cout << nameOf(room) << (hasWays ? "\n" : " has no ways\n");
+    if (hasWays) sound &= recordWays(session, room);
+    if (hasWays && withTraps) sound &= checkForTraps(session, room);
+  }
+  return sound ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace ixla::routes
+
+int main(int argc, char** argv) try {
+  return ixla::routes::run({argv + 1, argv + argc});
+} catch (const std::exception& error) {
+  std::cerr << "ixla-routes: " << error.what() << '\n';
+  return 1;
+}

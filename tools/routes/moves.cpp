@@ -1,0 +1,64 @@
+#include "routes/moves.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "platform/input/input_state.hpp"
+
+namespace ixla::routes {
+namespace {
+
+struct KeyState {
+  std::string_view name;
+  Key key;
+  bool held;
+};
+
+std::array<KeyState, 5> onKeyboard(Keys keys) {
+  return {{{"A", key_of('A'), keys.side < 0},
+           {"D", key_of('D'), keys.side > 0},
+           {"W", key_of('W'), keys.up},
+           {"S", key_of('S'), keys.down},
+           {"Space", vk_space, keys.jump}}};
+}
+
+std::string changeKeys(Keys from, Keys to) {
+  const auto before = onKeyboard(from);
+  const auto after = onKeyboard(to);
+  std::string commands;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (before[i].held == after[i].held) continue;
+    commands.append(after[i].held ? "press " : "release ").append(after[i].name) += '\n';
+  }
+  return commands;
+}
+
+}  // namespace
+
+void hold(Keys keys) {
+  engine::Input& input = engine::Input::current();
+  for (const KeyState& state : onKeyboard(keys)) {
+    if (input.key(state.key).held() != state.held) input.set_key(state.key, state.held);
+  }
+}
+
+int stepsOf(const Moves& moves) {
+  int steps = 0;
+  for (const Move& move : moves) steps += move.steps;
+  return steps;
+}
+
+std::string commandsFor(const Moves& moves) {
+  std::string commands;
+  Keys held;
+  for (auto move = moves.begin(); move != moves.end();) {
+    commands += changeKeys(held, move->keys);
+    held = move->keys;
+    int steps = 0;
+    for (; move != moves.end() && move->keys == held; ++move) steps += move->steps;
+    commands += "step " + std::to_string(steps) + '\n';
+  }
+  return commands + changeKeys(held, {});
+}
+
+}  // namespace ixla::routes

@@ -1,0 +1,53 @@
+#include "routes/recording.hpp"
+
+#include <sstream>
+
+#include "routes/search.hpp"
+#include "session/replay.hpp"
+
+namespace ixla::routes {
+namespace {
+
+std::string proofOf(const Goal& goal) {
+  if (goal.kind->role != GoalKind::exit) return std::string(goal.kind->proof);
+  return "expect room " + nameOf(goal.link.goToRoom) + '\n';
+}
+
+std::string describeFailure(const Finding& finding, const Goal& goal) {
+  const Point nearest = finding.nearest;
+  return std::string(finding.sealedOff ? "sealed off" : "not found") + "; came nearest at " + nameOf(nearest) + ", " +
+         string(round(point_distance(nearest.x, nearest.y, goal.place.x, goal.place.y))) + " pixels away";
+}
+
+Recording attempt(Session& session, const Way& way, Doors doors) try {
+  const Scene scene(session, way, doors);
+  const Finding finding = search(scene.courseTo({way.goal}));
+  if (!finding.moves) return {.fault = describeFailure(finding, way.goal)};
+
+  const Recording recording{way.heading() + scene.commands() + commandsFor(*finding.moves) + proofOf(way.goal),
+                            static_cast<double>(stepsOf(*finding.moves)) / room_speed()};
+  std::istringstream commands(recording.replay);
+  std::ostringstream printed;
+  try {
+    runReplay(session, commands, printed);
+  } catch (const std::runtime_error& error) {
+    return {.fault = std::string("found, but it fails in the whole game: ") + error.what()};
+  }
+  return recording;
+} catch (const std::runtime_error& error) {
+  return {.fault = error.what()};
+}
+
+}  // namespace
+
+/// The doors open when the targets have fallen, so exits and targets may not lie behind them, and the ending must.
+Recording record(Session& session, const Way& way) {
+  const GoalKind::Role role = way.goal.kind->role;
+  Recording shut = attempt(session, way, Doors::shut);
+  if (!hasDoors(way.room) || role == GoalKind::exit || role == GoalKind::target) return shut;
+  if (shut.replay.empty()) return attempt(session, way, Doors::removed);
+  if (role == GoalKind::ending) shut.fault = "can be reached while the doors are shut";
+  return shut;
+}
+
+}  // namespace ixla::routes

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "routes/scene.hpp"
+
+namespace ixla::routes {
+
+struct Recording {
+  std::string replay;  ///< Empty if there is no way.
+  double seconds = 0;
+  std::string fault;  ///< What the room's designer must mend.
+};
+
+/// Finds a way, and plays it through in the whole game to be sure of it.
+Recording record(Session& session, const Way& way);
+
+}  // namespace ixla::routes

@@ -1,0 +1,91 @@
+#include "routes/ways.hpp"
+
+#include <algorithm>
+
+#include "session/scene.hpp"
+#include "session/session.hpp"
+
+namespace ixla::routes {
+namespace {
+
+constexpr GoalKind goalKinds[]{
+    {"obj_lvl_ent_portal", "portal", GoalKind::exit},
+    {"obj_lvl_ent_portalInv", "portal", GoalKind::exit},
+    {"obj_lvl_ent_portalMechLvl", "portal", GoalKind::exit},
+    {"obj_lvl_ent_noisePortal", "portal", GoalKind::exit},
+    {"obj_lvl_ent_endLvL", "end trigger", GoalKind::ending, "expect obj_ui_LvLComplete 1\n"},
+    {"obj_npc_mechWalk", "parked mech", GoalKind::ending, "expect obj_ixla 0\n", -64},
+    {"obj_ent_infoBall", "info ball", GoalKind::talker, "expect obj_ui_ingameInfoBallTxt 1\n"},
+    {"obj_npc_rufus", "Rufus", GoalKind::talker, "expect obj_ui_ingameTalk 1\n"},
+    {"obj_ent_wpnSpawn", "weapon station", GoalKind::station, "step 1\ntap W\nexpect obj_ent_wpnSelectionUI 1\n"},
+    {"obj_lvl_ent_bitBoxBig", "bit box", GoalKind::target,
+     "tap E\nstep 40\ntap E\nstep 40\ntap E\nstep 40\nexpect obj_lvl_ent_bitBoxBig 0\n"},
+    {"obj_lvl_ent_PacifistCheck", "pacifist check", GoalKind::marker, "expect obj_lvl_ent_PacifistCheck 0\n"},
+};
+
+const std::vector<engine::Placement>& placedIn(Room room) { return gameAssets().rooms[room.index].instances; }
+
+bool isRunner(std::string_view object) {
+  return object == "obj_ixla" || object == "obj_ixla_mech" || object == "obj_ixla_noise";
+}
+
+/// The goal that carries on from an entrance: a way out other than the one back, where there is one.
+const Goal* onwardGoal(const std::vector<Goal>& goals, Room cameFrom) {
+  const auto rank = [&](const Goal& goal) {
+    if (goal.kind->role != GoalKind::exit) return goal.endsVisit() ? 1 : 3;
+    return goal.link.goToRoom == cameFrom ? 2 : 0;
+  };
+  return goals.empty() ? nullptr : &*std::ranges::min_element(goals, {}, rank);
+}
+
+}  // namespace
+
+std::string Goal::name() const {
+  const std::string name = std::string(kind->label) + ' ' + nameOf(place);
+  return kind->role == GoalKind::exit ? name + " to " + nameOf(link.goToRoom) : name;
+}
+
+std::string Start::name() const {
+  constexpr std::array labels{"start ", "arrival ", "respawn "};
+  return labels[kind] + nameOf(place);
+}
+
+std::vector<Goal> goalsOf(Room room) {
+  std::vector<Goal> goals;
+  for (const engine::Placement& placed : placedIn(room)) {
+    const auto* kind = std::ranges::find(goalKinds, placed.type->info.name, &GoalKind::object);
+    if (kind == std::end(goalKinds)) continue;
+    Settings settings(placed.settings);
+    goals.emplace_back(Goal{kind, {placed.x, placed.y}}).link.read(settings);
+  }
+  return goals;
+}
+
+std::vector<Way> waysOf(Room room) {
+  const std::vector<Goal> goals = goalsOf(room);
+  std::vector<Way> ways;
+  const auto add = [&](const Start& start, const Goal& goal) {
+    const Way way{room, start, goal};
+    if (std::ranges::count(ways, way.name(), &Way::name) == 0) ways.push_back(way);
+  };
+  for (const engine::Placement& placed : placedIn(room)) {
+    if (!isRunner(placed.type->info.name)) continue;
+    for (const Goal& goal : goals) add({Start::placed, {placed.x, placed.y}}, goal);
+  }
+  for (const auto& [from, link] : entrancesOf(room == rm_ailab_hangarold ? rm_ailab_hangar : room)) {
+    for (const Goal& goal : goals) add({Start::arrival, link.arrival(), link}, goal);
+    if (const Goal* onward = onwardGoal(goals, from)) add({Start::respawn, link.respawnPoint(), link}, *onward);
+  }
+  return ways;
+}
+
+std::string nameOf(Room room) { return std::string(gameAssets().catalogue.rooms[room.index]); }
+
+std::string nameOf(Point place) { return string(place.x) + ' ' + string(place.y); }
+
+std::filesystem::path routeFileOf(Room room) {
+  const auto project = std::filesystem::canonical(gameAssets().catalogue.folder).parent_path();
+  return project / "tests" / "routes" / (nameOf(room) + ".replay");
+}
+
+}  // namespace ixla::routes
