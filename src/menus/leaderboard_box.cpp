@@ -17,12 +17,14 @@ constexpr double scorePosX = 97;
 constexpr double startPosY = 13;
 constexpr double vspace = 10;
 
-/// Names come from other players, and nothing in one may break its line.
-std::string asOneLine(std::string_view name) {
+/// Names come from other players: none may break its line or, in the current font, run into the scores.
+std::string fitted(std::string_view name) {
+  constexpr double columnWidth = scorePosX - namePosX - 2;
   std::string line;
   for (const char letter : name.substr(0, longestName)) {
-    if (letter == '#') line += '\\';
-    line += letter == '\n' ? ' ' : letter;
+    const std::string longer = line + (letter == '#' ? "\\#" : std::string(1, letter == '\n' ? ' ' : letter));
+    if (string_width(longer) > columnWidth) break;
+    line = longer;
   }
   return line;
 }
@@ -69,7 +71,7 @@ void LeaderboardBox::draw() {
   int row = 0;
   for (const LeaderboardEntry& entry : shownRows()) {
     write(rankPosX, row, string(entry.rank));
-    write(namePosX, row, asOneLine(entry.name));
+    write(namePosX, row, fitted(entry.name));
     write(scorePosX, row++, string(entry.score));
   }
   if (shownRows().empty()) {

@@ -18,8 +18,8 @@ constexpr std::string_view pages[]{
 
 constexpr Point imgPos{220, 45};
 constexpr Point barPos{32, 167};
-// The text keeps clear of the menu to its left, and of the icon below it.
-constexpr Point textPos{176, 142};
+// The text keeps clear of the menu to its left.
+constexpr Point textPos{176, 150};
 constexpr int textWidth = 296;
 constexpr Point nxtBtnPos{400, 200};
 

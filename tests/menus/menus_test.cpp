@@ -164,10 +164,11 @@ TEST_F(MenusTest, TheBoxTrustsNoReply) {
     EXPECT_EQ(rowsAfter(firstRequest, malformed), 5U) << malformed;
   }
 
-  rowsAfter(firstRequest, engine::json_encode_entries({{"a#b\nc", 1, 1}}));
+  rowsAfter(firstRequest, engine::json_encode_entries({{"a#b\nWWWWWWWWWWWW", 1, 1}}));
   step();
   EXPECT_GT(inkIn({649, 453, 715, 459}), 0);
   EXPECT_EQ(inkIn({649, 461, 715, 480}), 0);
+  EXPECT_EQ(inkIn({726, 453, 745, 459}), 0);
 }
 
 TEST_F(MenusTest, TheFullRunBoxWaitsForThreeTimes) {
@@ -197,7 +198,7 @@ TEST_F(MenusTest, TheLevelSelectStartsAStageThatCanBePaused) {
 
 TEST_F(MenusTest, TheStoryTextTypesEachOfItsPages) {
   play("room in00_story; clear; spawn obj_ui_storyOptions 0 0; step 30");
-  const Box text{352, 284, 950, 390};
+  const Box text{352, 300, 950, 390};
   for (int page = 0; page < 3; ++page) {
     const int begun = inkIn(text);
     step(150);
