@@ -91,7 +91,7 @@ def aim_marker():
 def next_icon():
     """Names the control that turns a page: neither Enter nor a click does."""
     picture = paste(blank((48, 8)), write("[JUMP]", BODY, STEEL[4]), (0, 0))
-    for x in (33, 38, 43):
+    for x in (38, 43):
         paste(picture, grid("d...\ndd..\n.dd.\n..de\n.cd.\ncc..\nc..."), (x, 0))
     return picture
 
