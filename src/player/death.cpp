@@ -4,6 +4,7 @@
 #include "core/progress.hpp"
 #include "effects/death_bursts.hpp"
 #include "effects/screen_fades.hpp"
+#include "interface/death_overlay.hpp"
 #include "player/ixla.hpp"
 
 namespace ixla {
@@ -44,6 +45,8 @@ void recordDeath() {
   ++global.totalRetries;
   scr_globalSave();
 }
+
+void offerRoomRestart() { instance_create<obj_ui_death>(0, 0).lvlType = obj_ui_death::LevelType::jet; }
 
 void scr_player_reSpawn(obj_ixla& player) {
   room_restart();

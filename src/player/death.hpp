@@ -18,6 +18,8 @@ bool killTouchedPlayer(const Instance& hazard);
 Sound anyDeathSound();
 /// Marks the player as dying, stops the clock, and counts and saves the retry.
 void recordDeath();
+/// Opens the death overlay for a body that comes back with its room: the jet or the mech.
+void offerRoomRestart();
 
 /// Restarts the room with the player at the spawn point.
 void scr_player_reSpawn(obj_ixla& player);

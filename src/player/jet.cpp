@@ -4,11 +4,11 @@
 #include "core/global.hpp"
 #include "core/global_input.hpp"
 #include "core/maths.hpp"
+#include "effects/explosions.hpp"
+#include "effects/puffs.hpp"
 #include "player/controls.hpp"
 #include "player/death.hpp"
 #include "player/runner.hpp"
-#include "effects/puffs.hpp"
-#include "effects/explosions.hpp"
 #include "weapons/jet_shot.hpp"
 
 namespace ixla {
@@ -119,7 +119,10 @@ void obj_ixla_jet::alarm1() {
   room_goto(out00_story);
 }
 
-void obj_ixla_jet::alarm3() { instance_destroy(); }
+void obj_ixla_jet::alarm3() {
+  instance_destroy();
+  offerRoomRestart();
+}
 
 /// Far-off blasts make the picture waver now and then.
 void obj_ixla_jet::alarm4() {

@@ -69,7 +69,7 @@ void obj_ixla_mech::onFatalHit() {
   alarm[3] = room_speed();
 }
 
-void obj_ixla_mech::alarm3() {}
+void obj_ixla_mech::alarm3() { offerRoomRestart(); }
 
 void obj_ixla_mech::draw() {
   static constexpr Sided rising{spr_ixla_mech_full_jumpUpL, spr_ixla_mech_full_jumpUpR};

@@ -1,7 +1,11 @@
 #include "world/editor_menus.hpp"
 
 #include "core/global.hpp"
+#include "interface/menu_input.hpp"
+#include "interface/menu_list.hpp"
 #include "interface/pen.hpp"
+#include "menus/main_menu.hpp"
+#include "menus/message_boxes.hpp"
 
 namespace ixla {
 namespace {
@@ -19,7 +23,47 @@ class obj_ui_editor_newArenaMenu : public Object<obj_ui_editor_newArenaMenu> {
   static constexpr ObjectInfo info{.name = "obj_ui_editor_newArenaMenu", .sprite = spr_ui_editor_newArenaMenBG};
 };
 
-const ObjectTypes<obj_ui_editorTopNav, obj_ui_editor_newArenaMenu> types;
+/// A silent trial menu on fixed keys. Its rows do what the main menu's rows do, whatever their labels say.
+class obj_ui_newMap : public Object<obj_ui_newMap> {
+ public:
+  static constexpr ObjectInfo info{.name = "obj_ui_newMap", .sprite = img_ui_selector};
+
+  void create() override { txtBox = instance_create<obj_ui_textboxMSG>(200, 150); }
+
+  void onDestroy() override {
+    if (txtBox) txtBox->instance_destroy();
+  }
+
+  void step() override {
+    const int move = eitherPressed(vk_down, 'S') - eitherPressed(vk_up, 'W');
+    menu.spos = cycled(menu.spos, move, menu.count());
+    if (keyboard_check_released(vk_enter) || keyboard_check_released(vk_space)) {
+      scr_ui_menu_main_submit(*this, menu.spos, firstStage);
+    }
+  }
+
+  void draw() override {
+    drawTitle(320, 16, "!PRO TEST!");
+    for (int row = 0; row < menu.count(); ++row) {
+      draw_text_colour(menu.position.x + 64, menu.rowTop(row), menu.labels[row], txtCol_slvr1, txtCol_slvr2, 1);
+    }
+    menu.drawBar(sprite_index, 0);
+    draw_sprite(spr_ui_menuimg_01, 0, 220, 45);
+    resetPen();
+  }
+
+ private:
+  static constexpr int firstStage = 0;
+
+  static bool eitherPressed(Key arrow, char letter) {
+    return keyboard_check_pressed(arrow) || keyboard_check_pressed(key_of(letter));
+  }
+
+  MenuList menu{.labels = {"TEST", "STORY", "OPTIONS", "QUIT"}, .position = {32, 165}};
+  Handle<obj_ui_textboxMSG> txtBox;
+};
+
+const ObjectTypes<obj_ui_editorTopNav, obj_ui_editor_newArenaMenu, obj_ui_newMap> types;
 
 }  // namespace
 

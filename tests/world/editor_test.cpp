@@ -51,6 +51,14 @@ TEST_F(Editor, SavesOneListHoweverOftenItIsAsked) {
   EXPECT_EQ(file_text_read("GameSave.sav"), "[1]");
 }
 
+using TrialMenu = GameTest;
+
+TEST_F(TrialMenu, WrapsRoundAndSubmitsOnRelease) {
+  play("room men_Editor; spawn obj_ui_newMap 0 0; tap W; tap Enter; expect obj_ui_newMap 1");
+  play("expect obj_ui_textboxMSG 1; tap Down; tap S; press Space; step 5; expect room men_Editor");
+  play("release Space; step 1; expect room men_Options; expect obj_ui_newMap 0");
+}
+
 class TileCollision : public GameTest {
  protected:
   TileCollision() { arena(); }
