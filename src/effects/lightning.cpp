@@ -14,7 +14,7 @@ void Lightning::create() {
   alarm[0] = hop_time * room_speed();
   alarm[1] = smokeTime * room_speed();
   turnAtRandom(*this);
-  glow = instance_create<obj_fx_blitzSparkDisk>(x, y);
+  glow.light<obj_fx_blitzSparkDisk>(*this);
 }
 
 void Lightning::alarm0() { hopCount > 0 ? hop() : instance_destroy(); }
@@ -30,10 +30,7 @@ void Lightning::jumpForward() {
 }
 
 void Lightning::endHop() {
-  if (glow) {
-    glow->x = x;
-    glow->y = y;
-  }
+  glow.moveTo(*this);
   turnAtRandom(*this);
   --hopCount;
   alarm[0] = hop_time * room_speed();
@@ -49,10 +46,6 @@ void Lightning::draw() {
     draw_line_width_colour(from.x, from.y, to.x, to.y, 1, kind.lightCol1, kind.lightCol1);
   }
   draw_set_alpha(1);
-}
-
-void Lightning::onDestroy() {
-  if (glow) glow->instance_destroy();
 }
 
 void scr_fx_blitzHopFX(Lightning& stroke) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "resources/resources.hpp"
+#include "effects/carried_glow.hpp"
 
 namespace ixla {
 
@@ -26,7 +26,7 @@ class Lightning : public Instance {
   void alarm0() override;
   void alarm1() override;
   void draw() override;
-  void onDestroy() override;
+  void onDestroy() override { glow.putOut(); }
 
   // A hop begins, moves the head in whatever way, and ends.
 
@@ -43,7 +43,7 @@ class Lightning : public Instance {
 
   Kind kind;
   std::vector<Point> trail;  ///< The places it has hopped from, so the line stays one hop behind the head.
-  Handle<Instance> glow;
+  CarriedGlow glow;
 };
 
 /// A hop that seeks nothing and hurts nothing.

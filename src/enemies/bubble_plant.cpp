@@ -1,7 +1,7 @@
+#include "core/timer.hpp"
 #include "effects/fading.hpp"
 #include "enemies/body.hpp"
 #include "enemies/remains.hpp"
-#include "enemies/timer.hpp"
 #include "player/death.hpp"
 
 namespace ixla {

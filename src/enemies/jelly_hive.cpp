@@ -1,5 +1,5 @@
+#include "core/timer.hpp"
 #include "enemies/remains.hpp"
-#include "enemies/timer.hpp"
 #include "enemies/walker.hpp"
 #include "player/death.hpp"
 #include "world/movement.hpp"

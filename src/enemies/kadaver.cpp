@@ -1,6 +1,6 @@
+#include "core/timer.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
-#include "enemies/timer.hpp"
 #include "enemies/voice.hpp"
 #include "enemies/walker.hpp"
 #include "player/ixla.hpp"

@@ -1,7 +1,7 @@
+#include "core/timer.hpp"
 #include "effects/impacts.hpp"
 #include "enemies/body.hpp"
 #include "enemies/senses.hpp"
-#include "enemies/timer.hpp"
 #include "player/death.hpp"
 #include "player/ixla.hpp"
 

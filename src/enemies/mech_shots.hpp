@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/timer.hpp"
+#include "core/timer.hpp"
 #include "world/entity.hpp"
 
 namespace ixla {

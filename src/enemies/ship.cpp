@@ -1,6 +1,7 @@
 #include "core/debug.hpp"
 #include "core/global.hpp"
 #include "core/maths.hpp"
+#include "core/timer.hpp"
 #include "effects/explosions.hpp"
 #include "effects/fading.hpp"
 #include "effects/screen_fades.hpp"
@@ -8,7 +9,6 @@
 #include "enemies/mine_glow.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
-#include "enemies/timer.hpp"
 #include "player/jet.hpp"
 
 namespace ixla {

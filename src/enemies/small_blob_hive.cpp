@@ -1,8 +1,8 @@
 #include "core/debug.hpp"
+#include "core/timer.hpp"
 #include "enemies/crawler.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
-#include "enemies/timer.hpp"
 #include "player/death.hpp"
 
 namespace ixla {

@@ -1,6 +1,6 @@
+#include "core/timer.hpp"
 #include "enemies/body.hpp"
 #include "enemies/remains.hpp"
-#include "enemies/timer.hpp"
 #include "player/death.hpp"
 
 namespace ixla {

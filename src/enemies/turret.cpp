@@ -1,10 +1,10 @@
 #include "core/debug.hpp"
 #include "core/maths.hpp"
+#include "core/timer.hpp"
 #include "enemies/body.hpp"
 #include "enemies/dispenser.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
-#include "enemies/timer.hpp"
 #include "player/ixla.hpp"
 #include "weapons/rockets.hpp"
 

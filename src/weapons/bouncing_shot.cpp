@@ -26,8 +26,8 @@ void BouncingShot::create() {
 }
 
 bool BouncingShot::growOld() {
-  d_timer += delta_seconds();
-  return is_above(d_timer, d_time);
+  d_timer.count();
+  return d_timer.isOverdue();
 }
 
 void BouncingShot::fall() { vy = scr_Approach(vy, vyMax, grav); }

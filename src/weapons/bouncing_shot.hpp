@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timer.hpp"
 #include "world/entity.hpp"
 
 namespace ixla {
@@ -12,7 +13,7 @@ class BouncingShot : public obj_par_Entity {
   void draw() override;
 
  protected:
-  BouncingShot(double launchSpeed, double lifeSeconds) : bspeed(launchSpeed), d_time(lifeSeconds) {}
+  BouncingShot(double launchSpeed, double lifeSeconds) : bspeed(launchSpeed), d_timer{lifeSeconds} {}
 
   /// Counts this step off its life, and tells whether that is over.
   bool growOld();
@@ -24,8 +25,7 @@ class BouncingShot : public obj_par_Entity {
 
  private:
   double bspeed;
-  double d_time;
-  double d_timer = 0;
+  Timer d_timer;
 };
 
 }  // namespace ixla

@@ -15,10 +15,6 @@ constexpr double homingSpread = 4;
 /// It makes for a point this far above the player's origin.
 constexpr double handHeight = 10;
 
-// Seconds.
-constexpr double d_time = 0.35;  ///< Until it turns for home.
-constexpr double r_time = 0.05;  ///< Between two pulls towards the player.
-
 class obj_fx_bulletDrone_glow : public Object<obj_fx_bulletDrone_glow, obj_lightGlow_parent> {
  public:
   static constexpr ObjectInfo info{.name = "obj_fx_bulletDrone_glow", .sprite = spr_fx_bulletDrone_glow, .depth = -10};
@@ -49,16 +45,14 @@ void obj_fx_bulletDrone::step() {
 }
 
 void obj_fx_bulletDrone::flyOut() {
-  d_timer += delta_seconds();
-  flyHome = is_above(d_timer, d_time);
+  d_timer.count();
+  flyHome = d_timer.isOverdue();
   if (!flyHome && place_meeting<obj_par_Solid>(x, y)) move_bounce_solid();
 }
 
 void obj_fx_bulletDrone::pullHome() {
-  r_timer += delta_seconds();
   const auto* player = instance_first<obj_ixla>();
-  if (!player || is_below(r_timer, r_time)) return;
-  r_timer = 0;
+  if (!player || !r_timer.tick()) return;
   const double home = point_direction(x, y, player->x, player->y - handHeight);
   motion_add(home + random_range(-homingSpread, homingSpread), bspeed / 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "weapons/projectile.hpp"
+#include "core/timer.hpp"
+#include "effects/carried_glow.hpp"
 
 namespace ixla {
 
@@ -22,8 +23,8 @@ class obj_fx_bulletDrone : public Object<obj_fx_bulletDrone> {
 
   CarriedGlow glow;
   bool flyHome = false;
-  double d_timer = 0;
-  double r_timer = 0;
+  Timer d_timer{0.35};  ///< Until it turns for home.
+  Timer r_timer{0.05};  ///< Between two pulls towards the player.
 };
 
 }  // namespace ixla

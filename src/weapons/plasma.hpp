@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weapons/projectile.hpp"
+#include "effects/carried_glow.hpp"
 
 namespace ixla {
 

@@ -18,14 +18,4 @@ void showExplosion(const Instance& shot) {
   instance_create<obj_screenShake>(0, 0);
 }
 
-void CarriedGlow::moveTo(const Instance& shot) {
-  if (!glow) return;
-  glow->x = shot.x;
-  glow->y = shot.y;
-}
-
-void CarriedGlow::putOut() {
-  if (glow) glow->instance_destroy();
-}
-
 }  // namespace ixla

@@ -5,13 +5,6 @@
 #include "world/movement.hpp"
 
 namespace ixla {
-namespace {
-
-// Seconds.
-constexpr double d_time = 1.2;
-constexpr double smokeTime = 0.01;
-
-}  // namespace
 
 void RocketLike::create() {
   obj_par_Entity::create();
@@ -30,14 +23,10 @@ void RocketLike::probe() {
 }
 
 void RocketLike::step() {
-  d_timer += delta_seconds();
-  smokeTimer += delta_seconds();
-  if (at_least(smokeTimer, smokeTime)) {
-    smokeTimer = 0;
-    instance_create<obj_fx_smoke>(x, y);
-  }
+  d_timer.count();
+  if (smokeTimer.tick()) instance_create<obj_fx_smoke>(x, y);
   steer();
-  if (hitSomething || is_above(d_timer, d_time)) {
+  if (hitSomething || d_timer.isOverdue()) {
     instance_destroy();
     strike(touchedTarget.get());
   }

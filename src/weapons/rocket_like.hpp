@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timer.hpp"
 #include "world/entity.hpp"
 
 namespace ixla {
@@ -27,8 +28,8 @@ class RocketLike : public obj_par_Entity {
   const ObjectType& targetKind;
   Handle<Instance> touchedTarget;
   bool hitSomething = false;
-  double d_timer = 0;
-  double smokeTimer = 0;
+  Timer d_timer{1.2};
+  Timer smokeTimer{0.01};
 };
 
 }  // namespace ixla

@@ -32,9 +32,7 @@ class obj_lvl_ent_wpnPickup : public Object<obj_lvl_ent_wpnPickup> {
 
 namespace {
 
-// Seconds.
-constexpr double offerTime = 0.8;
-constexpr double restTime = 3;
+constexpr double restTime = 3;  // seconds
 
 /// The part of the station that stands in front of the player.
 class obj_ent_wpnSpawnFG : public Object<obj_ent_wpnSpawnFG> {
@@ -80,9 +78,7 @@ void obj_ent_wpnSpawn::step() {
 
 /// The drone never comes up by itself; the player has to browse to it.
 void obj_ent_wpnSpawn::shuffleOffer() {
-  timer += delta_seconds();
-  if (is_below(timer, offerTime)) return;
-  timer = 0;
+  if (!timer.tick()) return;
   offer(static_cast<Weapon>(irandom_range(1, weaponKinds - 1)));
   if (wpn) wpn->show(activeWpn);
 }

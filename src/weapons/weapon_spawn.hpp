@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/global.hpp"
+#include "core/timer.hpp"
 
 namespace ixla {
 
@@ -29,7 +30,7 @@ class obj_ent_wpnSpawn : public Object<obj_ent_wpnSpawn> {
   Handle<Instance> icon;
   Weapon activeWpn = Weapon::drone;
   bool loaded = false;  ///< Neither in use nor resting.
-  double timer = 0;
+  Timer timer{0.8};     ///< Between two changes of the offer.
 };
 
 }  // namespace ixla
