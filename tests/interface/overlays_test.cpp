@@ -1,0 +1,264 @@
+#include "core/scores.hpp"
+#include "interface/death_overlay.hpp"
+#include "interface/final_stats.hpp"
+#include "interface/hud.hpp"
+#include "interface/level_complete.hpp"
+#include "interface/pause.hpp"
+#include "platform/graphics/image.hpp"
+#include "player/death.hpp"
+#include "session/session.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla {
+namespace {
+
+class OverlayTest : public GameTest {
+ protected:
+  OverlayTest() { arena(); }
+
+  void pause() { play("tap Escape; step 30"); }
+  void die() {
+    scr_player_hitHazard(player());
+    ASSERT_GE(stepsUntil(instance_exists<obj_ui_death>), 0);
+  }
+  static void setClock(int minutes, double seconds) {
+    global.currentLvlTimeM = minutes;
+    global.currentLvlTimeS = seconds;
+  }
+
+  void pointAtRow(int row) { session().pointAt({480, 2 * (217 + 20.0 * row)}); }
+  void clickRow(int row) {
+    pointAtRow(row);
+    play("tap MouseLeft");
+  }
+  void tapPad(GamepadButton button) {
+    for (const double value : {1, 0}) {
+      input().set_pad_button(button, value);
+      step();
+    }
+  }
+
+  /// The best time on a leaderboard, if it has any.
+  static std::optional<int> boardLeader(const std::string& board) {
+    steam_download_scores(board, 1, 1);
+    const auto rows = json_decode_entries(engine::Online::current().take_replies().back().entries);
+    return rows && !rows->empty() ? std::optional(rows->front().score) : std::nullopt;
+  }
+};
+
+int pauseRow() { return instance_first<obj_ui_Pause>()->menu.spos; }
+
+TEST_F(OverlayTest, KeysWaitHalfASecondThenMoveRoundTheList) {
+  play("tap Escape; tap Down; tap Enter; step 26; expect obj_ui_Pause 1");
+  EXPECT_EQ(pauseRow(), 0);
+  const std::pair<const char*, int> moves[] = {
+      {"tap Up", 2}, {"tap S", 0},     {"tap Down", 1}, {"tap Left", 1}, {"press Up; tap Down; release Up", 1},
+      {"tap W", 0},  {"tap Escape", 0}};
+  for (const auto& [keys, row] : moves) {
+    play(keys);
+    EXPECT_EQ(pauseRow(), row) << keys;
+  }
+  play("press Space; step 5; expect obj_ui_Pause 1; release Space; step 1; expect obj_ui_Pause 0");
+}
+
+TEST_F(OverlayTest, TheGamepadPausesMovesAndSubmits) {
+  tapPad(gp_start);
+  step(30);
+  input().set_pad_axis(gp_axislv, 1);
+  step(20);
+  EXPECT_EQ(pauseRow(), 1) << "a held stick moves one row";
+  input().set_pad_axis(gp_axislv, 0);
+  tapPad(gp_padu);
+  tapPad(gp_face1);
+  EXPECT_FALSE(global.pauseGameState);
+
+  pause();
+  tapPad(gp_padu);
+  input().set_pad_button(gp_shoulderlb, 1);
+  step();
+  EXPECT_EQ(room(), men_Main);
+}
+
+TEST_F(OverlayTest, AClickSubmitsTheRowThatWasPressed) {
+  play("tap Escape");
+  for (const char* miss : {"360 434", "600 434", "480 422", "480 448", "480 455"}) {
+    play(std::string("mouse ") + miss + "; press MouseLeft; step 1; mouse 480 434; release MouseLeft; step 1");
+    ASSERT_TRUE(instance_exists<obj_ui_Pause>()) << miss;
+  }
+  play("mouse 480 514; press MouseLeft; step 1; mouse 10 10; release MouseLeft; step 1; expect room men_Main");
+}
+
+TEST_F(OverlayTest, LettingGoOfFireAfterDyingChoosesNothing) {
+  pointAtRow(1);
+  play("press MouseLeft; step 1");
+  die();
+  play("step 5; release MouseLeft; step 5; expect obj_ui_death 1");
+  clickRow(1);
+  EXPECT_EQ(room(), men_Main);
+  EXPECT_FALSE(instance_exists<obj_ixla>());
+}
+
+TEST_F(OverlayTest, PauseHoldsThePlayerAndTheClock) {
+  play("press D; step 10; tap Escape");
+  const double clock = global.currentLvlTimeS;
+  play("step 100; expect obj_ixla 0");
+  EXPECT_EQ(global.currentLvlTimeS, clock);
+  play("tap Enter");
+  const float x = player().x;
+  step(10);
+  EXPECT_GT(player().x, x);
+  EXPECT_GT(global.currentLvlTimeS, clock);
+}
+
+TEST_F(OverlayTest, ThePausedPictureStandsStillInAnyView) {
+  for (const double width : {480, 960}) {
+    view_wview = width;
+    view_hview = width * 9 / 16;
+    step(30);
+    const engine::Image playing = session().photograph();
+    session().pointAt({0, 0});
+    pause();
+    const engine::Image paused = session().photograph();
+    int differing = 0;
+    for (int y = 120; y < 400; ++y) {
+      for (int x = 0; x < paused.width; ++x) differing += abs(2 * paused.at(x, y).blue - playing.at(x, y).blue) > 4;
+    }
+    EXPECT_EQ(differing, 0) << width;
+    clickRow(0);
+  }
+}
+
+TEST_F(OverlayTest, EveryWayOutOfThePauseGivesBackTheDisplay) {
+  for (const int row : {0, 1, 2}) {
+    pause();
+    clickRow(row);
+    EXPECT_FALSE(session().engine().graphics.display().drawsApplicationSurface) << row;
+    EXPECT_TRUE(instance_exists<obj_GlobalHUD>()) << row;
+  }
+}
+
+TEST_F(OverlayTest, RetryKeepsTheClockAndDropsTheRating) {
+  setClock(2, 10);
+  die();
+  play("tap Escape; expect obj_ui_Pause 0; step 30; tap Enter; expect obj_ui_death 0");
+  EXPECT_EQ(global.gameMode, EASY);
+  EXPECT_EQ(global.currentRetries, 1);
+  EXPECT_EQ(stageSeconds(), 130);
+  EXPECT_FALSE(global.playerLocked || global.playerRespawning || global.pauseGameState);
+}
+
+TEST_F(OverlayTest, OnlyTheFirstOfDeathAndVictoryOpens) {
+  setClock(2, 10);
+  die();
+  play("spawn obj_ui_LvLComplete 0 0; expect obj_ui_LvLComplete 0");
+  EXPECT_EQ(global.LvLReached, 0);
+  EXPECT_EQ(stageSeconds(), 130);
+
+  arena();
+  scr_player_hitHazard(player());
+  play("spawn obj_ui_LvLComplete 0 0; step 200; expect obj_ui_death 0; tap Enter; expect room rm_sc02_spawn");
+  EXPECT_FALSE(global.playerLocked || global.playerRespawning);
+}
+
+TEST_F(OverlayTest, LeavingACompletedStageSetsTheNextOnesRating) {
+  struct Case {
+    int stage;
+    GameMode before;
+    int row;
+    int stageAfter;
+    GameMode after;
+  };
+  for (const auto& [stage, before, row, stageAfter, after] : {Case{0, EASY, 0, 1, NORMAL},
+                                                              {1, HARD, 0, 2, HARD},
+                                                              {3, NORMAL, 0, 0, NORMAL},
+                                                              {0, EASY, 1, 0, HARD},
+                                                              {2, EASY, 1, 2, NORMAL}}) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage << ", row " << row);
+    arena();
+    global.currentlvl = stage;
+    global.gameMode = before;
+    global.kills = global.infoBallCount = 3;
+    setClock(1, 0);
+    play("spawn obj_ui_LvLComplete 0 0");
+    clickRow(row);
+    EXPECT_EQ(room(), lvlSpawn[stageAfter]);
+    EXPECT_EQ(global.currentlvl, stageAfter);
+    EXPECT_EQ(global.gameMode, after);
+    EXPECT_EQ(global.kills + stageSeconds(), 0);
+    EXPECT_EQ(global.infoBallCount, 3);
+  }
+}
+
+TEST_F(OverlayTest, ACompletedStageIsRecordedForGood) {
+  for (const int seconds : {30, 20, 25}) {
+    arena();
+    setClock(1, seconds);
+    play("spawn obj_ui_LvLComplete 0 0");
+  }
+  relaunch();
+  EXPECT_EQ(global.lvlTimeBestS[1], 80);
+  EXPECT_EQ(boardLeader(stageBoard(1)), 80);
+  EXPECT_EQ(global.LvLReached, 2);
+  EXPECT_EQ(global.lvlDiffSolved[1], NORMAL);
+  EXPECT_TRUE(steam_get_achievement("ACH_PACIFIST_S01_2_7"));
+  EXPECT_TRUE(steam_get_achievement("ACH_STAGE01_NORM_2_13"));
+  EXPECT_FALSE(steam_get_achievement("ACH_STAGE01_HARD_2_14"));
+}
+
+TEST_F(OverlayTest, TheDebugKeyCompletesAStageAndEarnsNothing) {
+  play("tap N; expect obj_ui_LvLComplete 0");
+  global.allowDebug = true;
+  play("tap N; expect obj_ui_LvLComplete 1");
+  EXPECT_EQ(global.LvLReached, 2);
+  EXPECT_FALSE(boardLeader(stageBoard(1)));
+  EXPECT_FALSE(steam_get_achievement("ACH_STAGE01_NORM_2_13"));
+}
+
+TEST_F(OverlayTest, AFullRunAddsUpItsFourStages) {
+  global.currentlvl = 0;
+  global.gameMode = HARD;
+  global.countTimeFull = true;
+  global.currentLvlTimeFullS = 500;
+  for (int stage = 0; stage < maxlvls; ++stage) {
+    setClock(1, stage);
+    play("spawn obj_ui_LvLComplete 0 0");
+    clickRow(0);
+  }
+  setClock(1, 3);
+  play("spawn obj_ui_FinalStats 0 0; tap Enter; step 180; tap Down; tap Enter; expect room men_Main");
+  relaunch();
+  EXPECT_EQ(global.lvlTimeBestSFull, 246);
+  EXPECT_EQ(boardLeader(fullRunBoard()), 246);
+  EXPECT_EQ(boardLeader(stageBoard(3)), 63);
+  EXPECT_TRUE(steam_get_achievement("ACH_STAGE03_HARD_2_18"));
+}
+
+TEST_F(OverlayTest, APartialRunUploadsNoFullTime) {
+  play("spawn obj_ui_FinalStats 0 0");
+  EXPECT_TRUE(boardLeader(stageBoard(3)));
+  EXPECT_FALSE(boardLeader(fullRunBoard()));
+}
+
+TEST_F(OverlayTest, ATimeNeverShowsSixtySeconds) {
+  const std::tuple<int, double, const char*> times[] = {
+      {0, 59.6, "0:01:00"}, {59, 59.5, "1:00:00"}, {5, 9, "0:05:09"}, {12, 58.5, "0:12:58"}};
+  for (const auto& [minutes, seconds, text] : times) {
+    setClock(minutes, seconds);
+    EXPECT_EQ(timeText(stageSeconds()), text);
+  }
+}
+
+TEST_F(OverlayTest, TheEndScreensLeaveForTheMenuByThemselves) {
+  const auto inMenu = [] { return room() == men_Main; };
+  play("spawn obj_ui_ig_LvLComplete 0 0");
+  EXPECT_EQ(stepsUntil(inMenu), 60);
+  arena();
+  setClock(1, 5);
+  play("spawn obj_ui_ig_LvLComplete2 0 0");
+  EXPECT_EQ(stepsUntil(inMenu), 360);
+  EXPECT_EQ(global.lvlTimeBestS[1], 65);
+  EXPECT_TRUE(steam_get_achievement("ACH_NOGUN_2_5"));
+}
+
+}  // namespace
+}  // namespace ixla
