@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "core/scores.hpp"
 #include "interface/death_overlay.hpp"
 #include "interface/final_stats.hpp"
@@ -5,6 +7,7 @@
 #include "interface/level_complete.hpp"
 #include "interface/pause.hpp"
 #include "platform/graphics/image.hpp"
+#include "platform/input/events.hpp"
 #include "player/death.hpp"
 #include "session/session.hpp"
 #include "support/game_test.hpp"
@@ -31,12 +34,6 @@ class OverlayTest : public GameTest {
     pointAtRow(row);
     play("tap MouseLeft");
   }
-  void tapPad(GamepadButton button) {
-    for (const double value : {1, 0}) {
-      input().set_pad_button(button, value);
-      step();
-    }
-  }
 
   /// The best time on a leaderboard, if it has any.
   static std::optional<int> boardLeader(const std::string& board) {
@@ -62,20 +59,38 @@ TEST_F(OverlayTest, KeysWaitHalfASecondThenMoveRoundTheList) {
 }
 
 TEST_F(OverlayTest, TheGamepadPausesMovesAndSubmits) {
-  tapPad(gp_start);
-  step(30);
-  input().set_pad_axis(gp_axislv, 1);
-  step(20);
+  engine::InputEvents events;
+  if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "A real gamepad would be the player's.";
+  SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0));
+  const auto run = [&](int steps) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) events.feed(event, input());
+    step(steps);
+  };
+  const auto push = [&](SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_JoystickSetVirtualAxis(pad, axis, value);
+    run(30);
+  };
+  const auto tap = [&](SDL_GameControllerButton button) {
+    for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
+      SDL_JoystickSetVirtualButton(pad, button, state);
+      run(30);
+    }
+  };
+  push(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+
+  tap(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(instance_exists<obj_ui_Pause>());
+  push(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX);
   EXPECT_EQ(pauseRow(), 1) << "a held stick moves one row";
-  input().set_pad_axis(gp_axislv, 0);
-  tapPad(gp_padu);
-  tapPad(gp_face1);
+  push(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  tap(SDL_CONTROLLER_BUTTON_A);
   EXPECT_FALSE(global.pauseGameState);
 
-  pause();
-  tapPad(gp_padu);
-  input().set_pad_button(gp_shoulderlb, 1);
-  step();
+  tap(SDL_CONTROLLER_BUTTON_START);
+  tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  push(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX);
   EXPECT_EQ(room(), men_Main);
 }
 
@@ -114,9 +129,8 @@ TEST_F(OverlayTest, ThePausedPictureStandsStillInAnyView) {
   for (const double width : {480, 960}) {
     view_wview = width;
     view_hview = width * 9 / 16;
-    step(30);
+    play("mouse 900 20; step 30; mouse 20 20; step 1");  // The camera is on its way when the pause comes.
     const engine::Image playing = session().photograph();
-    session().pointAt({0, 0});
     pause();
     const engine::Image paused = session().photograph();
     int differing = 0;

@@ -75,8 +75,11 @@ void Instance::runAlarms() {
   static constexpr std::array handlers{&Instance::alarm0, &Instance::alarm1, &Instance::alarm2,  &Instance::alarm3,
                                        &Instance::alarm4, &Instance::alarm5, &Instance::alarm6,  &Instance::alarm7,
                                        &Instance::alarm8, &Instance::alarm9, &Instance::alarm10, &Instance::alarm11};
+  // All count before any fires, so one that another's handler sets waits its full number of steps.
+  std::array<bool, handlers.size()> due{};
+  for (std::size_t i = 0; i < handlers.size(); ++i) due[i] = alarm[i].tick();
   for (std::size_t i = 0; i < handlers.size(); ++i) {
-    if (!alarm[i].tick()) continue;
+    if (!due[i] || alarm[i].steps_left() != 0) continue;
     (this->*handlers[i])();
     if (!exists() || World::current().is_leaving_room()) return;
   }
