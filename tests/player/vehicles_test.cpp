@@ -151,6 +151,14 @@ TEST_F(Jet, CountsAKillOnceThoughTheVictimStays) {
   EXPECT_EQ(global.kills, 1);
 }
 
+TEST_F(Jet, TakesItsSoundsWithItAtARoomChange) {
+  emptySky();
+  play("tap Space");
+  EXPECT_TRUE(audio_is_playing(snd_ixla_shot_nail));
+  play("room men_Main");
+  EXPECT_FALSE(audio_is_playing(snd_ixla_shot_nail));
+}
+
 TEST_F(Jet, BurnsForASecondAndStillFlies) {
   emptySky();
   scr_playerJet_hitHazard(jet());
