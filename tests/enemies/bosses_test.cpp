@@ -45,6 +45,7 @@ class Ship : public EnemyTest {
 };
 
 TEST_F(Ship, RacesInThenSwingsWhileMinesCrossTheView) {
+  global.pX = global.pY = -1000;  // Mines would circle the place where the jet was last seen.
   EXPECT_NEAR(stepsUntil([&] { return ship->active; }), 120 + 23, 1);
   EXPECT_EQ(ship->x, 784);
   float highest = ship->y;
