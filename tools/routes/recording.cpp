@@ -15,7 +15,8 @@ std::string proofOf(const Goal& goal) {
 
 std::string describeFailure(const Finding& finding, const Goal& goal) {
   const Point nearest = finding.nearest;
-  return std::string(finding.sealedOff ? "sealed off" : "not found") + "; came nearest at " + nameOf(nearest) + ", " +
+  return std::string(finding.sealedOff ? "sealed off" : "not found") + "; got as far as " + nameOf(finding.furthest) +
+         "; came nearest at " + nameOf(nearest) + ", " +
          string(round(point_distance(nearest.x, nearest.y, goal.place.x, goal.place.y))) + " pixels away";
 }
 

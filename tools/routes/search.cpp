@@ -1,7 +1,7 @@
 #include "routes/search.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 #include <queue>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,7 +41,7 @@ std::uint64_t likenessOf(const Motion& at) {
 
 class Search {
  public:
-  explicit Search(const Course& course) : body(*course.body), field(course), rehearsal(course) {}
+  explicit Search(const Course& course) : body(*course.body), goals(course.goals), field(course), rehearsal(course) {}
 
   Finding run(int patience) {
     finding.sealedOff = field.isSealedOff({body.x, body.y});
@@ -82,15 +82,25 @@ class Search {
     const Motion& at = node.motion;
     if (!seen.insert(identityOf(at, node.held)).second) return;
     const float distance = field.at({at.x, at.y});
-    if (nodes.empty() || distance < leastDistance) {
+    takeNote(at, distance);
+    open.emplace(node.cost + stepsPerPixel * distance + crowdingCost * crowds[likenessOf(at)]++, nodes.size());
+    nodes.push_back(node);
+  }
+
+  void takeNote(const Motion& at, float distance) {
+    if (distance < leastDistance) {
       leastDistance = distance;
+      finding.furthest = {at.x, at.y};
+    }
+    for (const Trigger& goal : goals) {
+      const double gap = point_distance(at.x, at.y, goal.thing->x, goal.thing->y);
+      if (gap >= leastGap) continue;
+      leastGap = gap;
       finding.nearest = {at.x, at.y};
     }
     if (at.onGround && at.vy == 0 && trodden.insert(pack({at.x / 16, at.y / 16})).second) {
       finding.footholds.push_back(at);
     }
-    open.emplace(node.cost + stepsPerPixel * distance + crowdingCost * crowds[likenessOf(at)]++, nodes.size());
-    nodes.push_back(node);
   }
 
   Moves movesTo(int index, Move last) const {
@@ -103,6 +113,7 @@ class Search {
   using Promise = std::pair<float, int>;
 
   const Runner& body;
+  const std::vector<Trigger>& goals;
   DistanceField field;
   Rehearsal rehearsal;
   std::vector<Node> nodes;
@@ -110,7 +121,8 @@ class Search {
   std::unordered_set<std::uint64_t> seen;
   std::unordered_set<std::uint64_t> trodden;
   std::unordered_map<std::uint64_t, float> crowds;
-  float leastDistance = 0;
+  float leastDistance = std::numeric_limits<float>::max();
+  double leastGap = std::numeric_limits<double>::max();
   int movesTried = 0;
   Finding finding;
 };

@@ -12,7 +12,8 @@ inline constexpr int usualPatience = 400'000;
 
 struct Finding {
   std::optional<Moves> moves;
-  Point nearest;                  ///< Where it came nearest to a goal.
+  Point furthest;                 ///< Where it had the least of the way left to go.
+  Point nearest;                  ///< Where it came nearest to a goal, as the crow flies.
   bool sealedOff = false;         ///< Walls and hazards leave no gap to look for.
   std::vector<Motion> footholds;  ///< The first moment on the ground in each cell that it came to.
 };

@@ -139,6 +139,12 @@ Search(const Instance&, const ObjectType&, Test) -> Search<Test>;
 
 Box engine::place_box(const SpriteShape& shape, Point origin, double xscale, double yscale, double angle) {
   if (shape.box.is_empty()) return {};
+  // Nearly every mask is neither scaled nor turned, and moving bodies ask for theirs at every pixel.
+  if (xscale == 1 && yscale == 1 && angle == 0) {
+    const int x = nearest_edge(origin.x) - shape.xoffset;
+    const int y = nearest_edge(origin.y) - shape.yoffset;
+    return {x + shape.box.left, y + shape.box.top, x + shape.box.right, y + shape.box.bottom};
+  }
   const Point first{(shape.box.left - shape.xoffset) * xscale, (shape.box.top - shape.yoffset) * yscale};
   const Point last{(shape.box.right + 1 - shape.xoffset) * xscale, (shape.box.bottom + 1 - shape.yoffset) * yscale};
   Point centre{(first.x + last.x) / 2, (first.y + last.y) / 2};

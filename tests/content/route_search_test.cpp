@@ -1,0 +1,43 @@
+#include "routes/search.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla::routes {
+namespace {
+
+using RouteSearch = GameTest;
+
+TEST_F(RouteSearch, FindsWhatTheWholeGameThenPlaysAndNothingElse) {
+  struct Case {
+    const char* name;
+    std::vector<Box> ground;
+    int spikes;  ///< Side by side on the floor, from x 500.
+    bool passable;
+  };
+  const Case cases[]{
+      {"a wall to climb", {{512, 96, 544, floorY}}, 0, true},
+      {"a tunnel for the ball", {{512, 0, 640, floorY - 16}}, 0, true},
+      {"spikes that only the ball clears", {}, 5, true},
+      {"too many spikes", {}, 12, false},
+      {"a wall up to the roof", {{512, 0, 544, floorY}}, 0, false},
+  };
+  for (const Case& room : cases) {
+    SCOPED_TRACE(room.name);
+    arena(300);
+    for (const Box& box : room.ground) ground(box.left, box.top, box.right, box.bottom);
+    Course course{.body = &player(), .canRoll = true};
+    for (int i = 0; i < room.spikes; ++i) {
+      const auto& spikes = instance_create(500 + 32 * i, floorY - 16, *engine::find_type("obj_lvl_ent_hz_spikes"));
+      course.hazards.push_back(spikes.bbox());
+    }
+    course.goals = {{&instance_create(1000, floorY - 10, *engine::find_type("obj_ent_infoBall"))}};
+
+    const Finding finding = search(course, 20'000);
+    ASSERT_EQ(finding.moves.has_value(), room.passable);
+    if (room.passable) play(commandsFor(*finding.moves));
+    EXPECT_EQ(global.infoBallCount, room.passable ? 1 : 0);
+    EXPECT_EQ(global.currentRetries, 0);
+  }
+}
+
+}  // namespace
+}  // namespace ixla::routes
