@@ -7,6 +7,7 @@
 #include "interface/level_complete.hpp"
 #include "interface/pen.hpp"
 #include "interface/run_flow.hpp"
+#include "weapons/terminal.hpp"
 
 namespace ixla {
 namespace {
@@ -40,6 +41,8 @@ void ResultsPanel::create() {
     return;
   }
   opened = true;
+  // A shot still in flight can end the stage while the player stands at a terminal.
+  instance_destroy_all<obj_ent_wpnSelectionUI>();
   OverlayMenu::create();
   suspendPlay();
   tempTS = readStageTime();

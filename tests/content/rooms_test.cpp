@@ -27,7 +27,7 @@ struct RoomFacts {
 };
 
 std::vector<RoomFacts> readFacts() {
-  std::ifstream file(std::filesystem::canonical(engine::find_assets_folder()) / "../tests/content/room_facts.txt");
+  std::ifstream file(sourceFolder() / "tests/content/room_facts.txt");
   std::vector<RoomFacts> rooms;
   for (std::string kind, rest; file >> kind && std::getline(file >> std::ws, rest);) {
     std::istringstream words(rest);

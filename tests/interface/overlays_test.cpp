@@ -174,6 +174,10 @@ TEST_F(OverlayTest, OnlyTheFirstOfDeathAndVictoryOpens) {
   EXPECT_FALSE(global.playerLocked || global.playerRespawning);
 }
 
+TEST_F(OverlayTest, TheEndOfTheStageClosesAnOpenTerminal) {
+  play("spawn obj_ent_wpnSelectionUI 0 0; spawn obj_ui_LvLComplete 0 0; expect obj_ent_wpnSelectionUI 0");
+}
+
 TEST_F(OverlayTest, LeavingACompletedStageSetsTheNextOnesRating) {
   struct Case {
     int stage;

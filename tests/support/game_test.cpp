@@ -5,8 +5,6 @@
 #include "session/replay.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
-#include "world/autotile.hpp"
-#include "world/materials.hpp"
 
 namespace ixla {
 
@@ -42,14 +40,6 @@ void GameTest::arena(double playerX) {
   step(40);
 }
 
-void GameTest::ground(int left, int top, int right, int bottom) {
-  for (int cx = left / tile_size; cx * tile_size < right; ++cx) {
-    for (int cy = top / tile_size; cy * tile_size < bottom; ++cy) {
-      instance_create<obj_sol_Block>(cx * tile_size, cy * tile_size);
-      mp_grid_add_cell(global.lvldat_mp_grid, cx, cy);
-      scr_makeTile(cx, cy, styleOfShape(0), concrete);
-    }
-  }
-}
+void GameTest::ground(int left, int top, int right, int bottom) { fillWithGround({left, top, right - 1, bottom - 1}); }
 
 }  // namespace ixla

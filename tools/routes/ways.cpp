@@ -84,8 +84,7 @@ std::string nameOf(Room room) { return std::string(gameAssets().catalogue.rooms[
 std::string nameOf(Point place) { return string(place.x) + ' ' + string(place.y); }
 
 std::filesystem::path routeFileOf(Room room) {
-  const auto project = std::filesystem::canonical(gameAssets().catalogue.folder).parent_path();
-  return project / "tests" / "routes" / (nameOf(room) + ".replay");
+  return sourceFolder() / "tests" / "routes" / (nameOf(room) + ".replay");
 }
 
 }  // namespace ixla::routes

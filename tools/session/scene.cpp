@@ -5,6 +5,7 @@
 #include "effects/particles.hpp"
 #include "player/ixla.hpp"
 #include "session/session.hpp"
+#include "world/autotile.hpp"
 #include "world/backdrop.hpp"
 #include "world/materials.hpp"
 
@@ -109,6 +110,16 @@ void clearRoom() {
   global.lvldat_mp_grid = mp_grid_create(global.cellsW, global.cellsH, tile_size);
   // A cutscene that is gone would never let go.
   global.playerLocked = false;
+}
+
+void fillWithGround(const Box& area) {
+  for (int cx = area.left / tile_size; cx * tile_size <= area.right; ++cx) {
+    for (int cy = area.top / tile_size; cy * tile_size <= area.bottom; ++cy) {
+      instance_create<obj_sol_Block>(cx * tile_size, cy * tile_size);
+      mp_grid_add_cell(global.lvldat_mp_grid, cx, cy);
+      scr_makeTile(cx, cy, styleOfShape(0), concrete);
+    }
+  }
 }
 
 void removeAll(const ObjectType& type) {

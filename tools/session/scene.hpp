@@ -23,6 +23,8 @@ void enterThrough(const Entrance& entrance);
 
 /// Removes the ground and all that came with the room but the player.
 void clearRoom();
+/// Makes every cell that the box reaches a block of ground.
+void fillWithGround(const Box& area);
 /// Removes the instances of an object and its descendants without their Destroy.
 void removeAll(const ObjectType& type);
 /// Puts an instance somewhere, at rest.

@@ -12,6 +12,8 @@ const engine::Assets& gameAssets() {
   return assets;
 }
 
+std::filesystem::path sourceFolder() { return std::filesystem::canonical(engine::find_assets_folder()).parent_path(); }
+
 Room roomNamed(const std::string& name) {
   const Room named{engine::index_of(gameAssets().catalogue.rooms, name)};
   if (!named) throw std::runtime_error("unknown room " + name);
@@ -29,6 +31,7 @@ void Session::step(int count) {
   for (int i = 0; i < count && !game.world.is_ending(); ++i) {
     if (aim) game.input.move_pointer(engine::room_to_picture(*aim));
     game.step();
+    if (afterStep) afterStep();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,8 @@ struct Image;
 
 /// The game's assets, loaded at first use.
 const engine::Assets& gameAssets();
+/// The top of the source tree that the assets lie in.
+std::filesystem::path sourceFolder();
 /// Throws a std::runtime_error when there is no such room.
 Room roomNamed(const std::string& name);
 
@@ -24,6 +27,9 @@ class Session {
   /// Without a save folder, it saves into a temporary one.
   explicit Session(const std::filesystem::path& saveFolder = {}, engine::AudioOutput audio = engine::AudioOutput::none);
   ~Session();
+
+  /// Called after every step, if it is set.
+  std::function<void()> afterStep;
 
   void step(int count = 1);
   void seed(std::uint64_t seed);
