@@ -22,6 +22,8 @@ std::array<KeyState, 5> onKeyboard(Keys keys) {
            {"Space", vk_space, keys.jump}}};
 }
 
+}  // namespace
+
 std::string changeKeys(Keys from, Keys to) {
   const auto before = onKeyboard(from);
   const auto after = onKeyboard(to);
@@ -32,8 +34,6 @@ std::string changeKeys(Keys from, Keys to) {
   }
   return commands;
 }
-
-}  // namespace
 
 void hold(Keys keys) {
   engine::Input& input = engine::Input::current();

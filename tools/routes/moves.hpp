@@ -30,6 +30,8 @@ using Moves = std::vector<Move>;
 void hold(Keys keys);
 
 int stepsOf(const Moves& moves);
+/// The replay commands that press and release the keys in which the two differ.
+std::string changeKeys(Keys from, Keys to);
 /// The replay commands that make these moves. They begin and end with no key held.
 std::string commandsFor(const Moves& moves);
 

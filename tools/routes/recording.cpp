@@ -1,7 +1,5 @@
 #include "routes/recording.hpp"
 
-#include <sstream>
-
 #include "routes/search.hpp"
 #include "session/replay.hpp"
 
@@ -22,15 +20,13 @@ std::string describeFailure(const Finding& finding, const Goal& goal) {
 
 Recording attempt(Session& session, const Way& way, Doors doors) try {
   const Scene scene(session, way, doors);
-  const Finding finding = search(scene.courseTo({way.goal}));
+  const Finding finding = search(courseTo({way.goal}));
   if (!finding.moves) return {.fault = describeFailure(finding, way.goal)};
 
   const Recording recording{way.heading() + scene.commands() + commandsFor(*finding.moves) + proofOf(way.goal),
                             static_cast<double>(stepsOf(*finding.moves)) / room_speed()};
-  std::istringstream commands(recording.replay);
-  std::ostringstream printed;
   try {
-    runReplay(session, commands, printed);
+    runReplay(session, recording.replay);
   } catch (const std::runtime_error& error) {
     return {.fault = std::string("found, but it fails in the whole game: ") + error.what()};
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "player/ixla.hpp"
 #include "session/replay.hpp"
@@ -19,13 +18,6 @@ constexpr std::string_view enemies[]{"obj_enemy_", "obj_grabCrab", "obj_lvlevent
 constexpr int longestCutscene = 3000;  // steps
 /// Well within the reach of a kick.
 constexpr int kickReach = 16;
-
-Runner& findBody() {
-  for (Instance* instance : object_type<obj_par_Entity>.instances) {
-    if (auto* body = dynamic_cast<Runner*>(instance)) return *body;
-  }
-  throw std::runtime_error("there is no player");
-}
 
 const Instance& instanceOf(const Goal& goal) {
   const Instance* nearest = nullptr;
@@ -58,9 +50,7 @@ Scene::Scene(Session& running, const Way& way, Doors doors) : session(running), 
 }
 
 void Scene::play(const std::string& lines) {
-  std::istringstream input(lines);
-  std::ostringstream printed;
-  runReplay(session, input, printed);
+  runReplay(session, lines);
   script += lines;
 }
 
@@ -99,10 +89,17 @@ void Scene::waitUntilStanding() {
   script += "step " + std::to_string(steps) + '\n';
 }
 
-Course Scene::courseTo(const std::vector<Goal>& goals) const {
+Runner& findBody() {
+  for (Instance* instance : object_type<obj_par_Entity>.instances) {
+    if (auto* body = dynamic_cast<Runner*>(instance)) return *body;
+  }
+  throw std::runtime_error("there is no player");
+}
+
+Course courseTo(const std::vector<Goal>& goals) {
   Course course{.body = &findBody()};
   course.canRoll = course.body->as<obj_ixla>() != nullptr;
-  for (const Goal& goal : goalsOf(room)) {
+  for (const Goal& goal : goalsOf(room())) {
     if (std::ranges::count(goals, goal.name(), &Goal::name) > 0) {
       addTriggers(course.goals, goal);
     } else if (goal.endsVisit()) {

@@ -21,8 +21,6 @@ class Scene {
 
   /// The replay commands that did it.
   const std::string& commands() const { return script; }
-  /// A course that leads to any of `goals`, and keeps off the room's other ways out.
-  Course courseTo(const std::vector<Goal>& goals) const;
 
  private:
   void play(const std::string& lines);
@@ -34,6 +32,11 @@ class Scene {
   Room room;
   std::string script;
 };
+
+/// Throws a std::runtime_error if there is none.
+Runner& findBody();
+/// A course through the running room that leads to any of `goals`, and keeps off the other ways out.
+Course courseTo(const std::vector<Goal>& goals);
 
 bool hasDoors(Room room);
 

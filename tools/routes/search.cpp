@@ -6,8 +6,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "routes/distance_field.hpp"
-
 namespace ixla::routes {
 namespace {
 
@@ -41,12 +39,12 @@ std::uint64_t likenessOf(const Motion& at) {
 
 class Search {
  public:
-  explicit Search(const Course& course) : body(*course.body), goals(course.goals), field(course), rehearsal(course) {}
+  Search(const Course& course, const DistanceField& distances, const Manner& wanted) : body(*course.body), goals(course.goals), field(distances), manner(wanted), rehearsal(course) {}
 
-  Finding run(int patience) {
+  Finding run() {
     finding.sealedOff = field.isSealedOff({body.x, body.y});
-    if (finding.sealedOff) patience = std::min(patience, sealedPatience);
-    consider({.motion = body.motion()});
+    const int patience = finding.sealedOff ? std::min(manner.patience, sealedPatience) : manner.patience;
+    consider({.motion = body.motion(), .held = manner.held});
     while (!open.empty() && !finding.moves && movesTried < patience) {
       const int best = open.top().second;
       open.pop();
@@ -68,13 +66,15 @@ class Search {
     for (const Keys keys : rehearsal.choices(node.motion, node.held)) {
       Move move{keys};
       ++movesTried;
-      switch (rehearsal.play(node.motion, node.held, move)) {
-        case Rehearsal::Result::arrives: finding.moves = movesTo(index, move); return;
-        case Rehearsal::Result::goesOn:
-          consider({body.motion(), keys, index, node.cost + stepsPerMove + (keys == node.held ? 0 : fingerCost)});
-          break;
-        case Rehearsal::Result::fails: break;
+      const Rehearsal::Result result = rehearsal.play(node.motion, node.held, move);
+      if (result == Rehearsal::Result::fails) continue;
+      const Motion after = body.motion();
+      if (result == Rehearsal::Result::arrives || (manner.willDo && manner.willDo(after, keys))) {
+        finding.moves = movesTo(index, move);
+        return;
       }
+      const float effort = (keys == node.held ? 0 : fingerCost) + (after.inBall ? manner.ballCost : 0);
+      consider({after, keys, index, node.cost + stepsPerMove + effort});
     }
   }
 
@@ -114,7 +114,8 @@ class Search {
 
   const Runner& body;
   const std::vector<Trigger>& goals;
-  DistanceField field;
+  const DistanceField& field;
+  const Manner& manner;
   Rehearsal rehearsal;
   std::vector<Node> nodes;
   std::priority_queue<Promise, std::vector<Promise>, std::greater<>> open;
@@ -129,6 +130,8 @@ class Search {
 
 }  // namespace
 
-Finding search(const Course& course, int patience) { return Search(course).run(patience); }
+Finding search(const Course& course, int patience) { return search(course, DistanceField(course), {.patience = patience}); }
+
+Finding search(const Course& course, const DistanceField& field, const Manner& manner) { return Search(course, field, manner).run(); }
 
 }  // namespace ixla::routes

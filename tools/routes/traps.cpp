@@ -41,11 +41,11 @@ std::vector<Point> findTraps(Session& session, Room room) {
   const auto wayOut = std::ranges::find_if(ways, [](const Way& way) { return way.goal.endsVisit(); });
   if (wayOut == ways.end()) return {};
   const Scene scene(session, *wayOut, Doors::shut);
-  std::vector<Motion> footholds = search(scene.courseTo({}), roamingPatience).footholds;
+  std::vector<Motion> footholds = search(courseTo({}), roamingPatience).footholds;
 
   std::vector<Goal> exits = goalsOf(room);
   std::erase_if(exits, [](const Goal& goal) { return !goal.endsVisit(); });
-  const Course escape = scene.courseTo(exits);
+  const Course escape = courseTo(exits);
   std::vector<Point> traps;
   while (!footholds.empty()) {
     const Motion place = takeStretch(*escape.body, footholds);

@@ -176,4 +176,10 @@ void runReplay(Session& session, std::istream& commands, std::ostream& output) {
   }
 }
 
+void runReplay(Session& session, const std::string& commands) {
+  std::istringstream input(commands);
+  std::ostringstream printed;
+  runReplay(session, input, printed);
+}
+
 }  // namespace ixla

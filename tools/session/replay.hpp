@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 namespace ixla {
 
@@ -9,5 +10,7 @@ class Session;
 /// Runs replay commands, one a line, and writes what they print to `output`. A wrong line or a failed expectation
 /// throws a std::runtime_error that names the line.
 void runReplay(Session& session, std::istream& commands, std::ostream& output);
+/// The same, for commands that print nothing of interest.
+void runReplay(Session& session, const std::string& commands);
 
 }  // namespace ixla

@@ -78,6 +78,11 @@ bool Storage::write(std::string_view name, std::string_view text) {
   return false;
 }
 
+void Storage::detach() {
+  folder_.clear();
+  hasComplained_ = true;
+}
+
 fs::path user_save_folder(const char* game) {
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", game), SDL_free);
   return folder ? folder.get() : "";

@@ -20,6 +20,8 @@ class Storage : public Current<Storage> {
   std::optional<std::string> read(std::string_view name) const;
   /// Replaces the file whole or not at all. Only the first failure is reported.
   bool write(std::string_view name, std::string_view text);
+  /// From now on nothing is read or written, and nothing is said about it.
+  void detach();
 
  private:
   std::filesystem::path folder_;

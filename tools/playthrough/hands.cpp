@@ -1,0 +1,39 @@
+#include "playthrough/hands.hpp"
+
+#include <algorithm>
+
+#include "platform/graphics/graphics.hpp"
+
+namespace ixla::playthrough {
+namespace {
+
+std::string changeButton(const std::string& name, bool from, bool to) {
+  return from == to ? "" : (to ? "press " : "release ") + name + '\n';
+}
+
+std::string pointTo(std::optional<Aim> aim) {
+  const auto [x, y] = aim.value_or(Aim{engine::picture_width / 2, engine::picture_height / 2});
+  return (aim ? "aim " : "mouse ") + std::to_string(x) + ' ' + std::to_string(y) + '\n';
+}
+
+}  // namespace
+
+std::string changeHands(const Hands& from, const Hands& to) {
+  return routes::changeKeys(from.keys, to.keys) + (from.aim == to.aim ? "" : pointTo(to.aim)) +
+         changeButton("MouseLeft", from.fire, to.fire) + changeButton("E", from.kick, to.kick);
+}
+
+std::string commandsFor(std::span<const Hands> steps) {
+  std::string commands;
+  Hands held;
+  for (auto step = steps.begin(); step != steps.end();) {
+    commands += changeHands(held, *step);
+    held = *step;
+    const auto change = std::find_if(step, steps.end(), [&](const Hands& next) { return next != held; });
+    commands += "step " + std::to_string(change - step) + '\n';
+    step = change;
+  }
+  return commands + changeHands(held, {});
+}
+
+}  // namespace ixla::playthrough
