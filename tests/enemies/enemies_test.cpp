@@ -25,7 +25,7 @@ TEST_F(Enemies, EachKillsAPlayerThatStandsStill) {
            {"obj_enemy_grabCrab", {340, 390}},
            {"obj_enemy_bubblePlant", {392, 400}},
            {"obj_enemy_kadaver", {560, 399}},
-           {"obj_enemy_batatat", {450, 360}},
+           {"obj_enemy_batatat", {420, 380}},
            {"obj_enemy_hoverMine", {540, 300}},
            {"obj_enemy_hoverBlob", {560, 300}},
            {"obj_enemy_largeHiveSpawn", {560, 300}},
