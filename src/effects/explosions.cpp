@@ -78,4 +78,16 @@ void obj_fx_distortionBlob::create() {
   blip();
 }
 
+void explodeNear(Point centre, int reach) {
+  const int dy = irandom_range(-reach, reach);
+  const int dx = irandom_range(-reach, reach);
+  instance_create<obj_fx_xplosionMed>(centre.x + dx, centre.y + dy);
+}
+
+void distortView() {
+  const int y = irandom_range(round(view_yview), round(view_yview + view_hview));
+  const int x = irandom_range(round(view_xview), round(view_xview + view_wview));
+  instance_create<obj_fx_distortionBlob>(x, y);
+}
+
 }  // namespace ixla

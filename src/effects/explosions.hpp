@@ -55,4 +55,9 @@ class obj_fx_distortionBlob : public Object<obj_fx_distortionBlob, SoundingBurst
   void create() override;
 };
 
+/// A medium explosion up to `reach` pixels from `centre` along each axis.
+void explodeNear(Point centre, int reach);
+/// A distortion blob anywhere in the view.
+void distortView();
+
 }  // namespace ixla

@@ -2,6 +2,7 @@
 #include "enemies/body.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
+#include "player/death.hpp"
 
 namespace ixla {
 namespace {

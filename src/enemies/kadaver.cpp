@@ -3,6 +3,7 @@
 #include "enemies/senses.hpp"
 #include "enemies/voice.hpp"
 #include "enemies/walker.hpp"
+#include "player/death.hpp"
 #include "player/ixla.hpp"
 
 namespace ixla {

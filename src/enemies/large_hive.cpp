@@ -25,8 +25,7 @@ class obj_enemy_largeHiveCenter : public Object<obj_enemy_largeHiveCenter, HiveM
 
   void alarm0() override {
     alarm[0] = room_speed() * random_range(2, 6);
-    const int blobX = irandom_range(round(view_xview), round(view_xview + view_wview));
-    instance_create<obj_fx_distortionBlob>(blobX, irandom_range(round(view_yview), round(view_yview + view_hview)));
+    distortView();
   }
 
   void step() override {

@@ -58,7 +58,7 @@ void obj_enemy_mMech_Wav::draw() {
 void obj_enemy_mMech_Prox::create() {
   Parent::create();
   image_speed = 0.5F;
-  glow = instance_create<obj_enemy_hoverMineGlow>(x, y);
+  glow.light<obj_enemy_hoverMineGlow>(*this);
 }
 
 void obj_enemy_mMech_Prox::step() {
@@ -118,7 +118,7 @@ void obj_enemy_mMech_Prox::rollOnePixel() {
 }
 
 void obj_enemy_mMech_Prox::draw() {
-  if (glow) glow->follow(*this);
+  glow.moveTo(*this);
   if (jumpedToTarget) sprite_index = spr_enemy_mMech_prox_open;
   draw_self();
   drawDebugBox(bbox());
@@ -126,7 +126,7 @@ void obj_enemy_mMech_Prox::draw() {
 
 void obj_enemy_mMech_Prox::onDestroy() {
   explode({x, y});
-  if (glow) glow->instance_destroy();
+  glow.putOut();
 }
 
 }  // namespace ixla

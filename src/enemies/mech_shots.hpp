@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/timer.hpp"
+#include "effects/carried_glow.hpp"
 #include "world/entity.hpp"
 
 namespace ixla {
-
-class obj_enemy_hoverMineGlow;
 
 /// A mech's level shot. It flies on through the player it kills, until it touches a solid or runs out.
 class obj_enemy_mMech_Wav : public Object<obj_enemy_mMech_Wav, obj_par_Entity> {
@@ -46,7 +45,7 @@ class obj_enemy_mMech_Prox : public Object<obj_enemy_mMech_Prox, obj_par_Entity>
   void timeOut();
   void rollOnePixel();
 
-  Handle<obj_enemy_hoverMineGlow> glow;
+  CarriedGlow glow;
   bool launchInit = false;
   bool jumpedToTarget = false;
   Timer r_timer{1};

@@ -13,9 +13,4 @@ void obj_enemy_hoverMineGlow::create() {
   image_alpha = 0.65F;
 }
 
-void obj_enemy_hoverMineGlow::follow(const Instance& mine) {
-  x = mine.x;
-  y = mine.y;
-}
-
 }  // namespace ixla

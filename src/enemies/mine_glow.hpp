@@ -11,7 +11,6 @@ class obj_enemy_hoverMineGlow : public Object<obj_enemy_hoverMineGlow, obj_light
       .name = "obj_enemy_hoverMineGlow", .sprite = spr_jl_enemy_hoverMineGlow, .depth = -10};
 
   void create() override;
-  void follow(const Instance& mine);
 };
 
 }  // namespace ixla

@@ -42,8 +42,7 @@ void explode(Point at) { instance_create<obj_fx_xplosionMed>(at.x, at.y); }
 
 void blowApart(Point at) {
   spillBlood(at, Blood::machine, 12);
-  const int dy = irandom_range(-16, 16);
-  explode({at.x + irandom_range(-16, 16), at.y + dy});
+  explodeNear(at, 16);
 }
 
 }  // namespace ixla

@@ -1,7 +1,6 @@
 #include "enemies/senses.hpp"
 
 #include "enemies/body.hpp"
-#include "player/death.hpp"
 #include "player/ixla.hpp"
 #include "weapons/range_finder.hpp"
 
@@ -20,10 +19,6 @@ double distanceToPlayer(const Instance& self) { return point_distance(self.x, se
 
 bool isPlayerLevelWith(const Instance& self, double above, double below) {
   return global.pY > self.y - above && global.pY < self.y + below;
-}
-
-void killPlayerAt(const Instance& self, double x, double y) {
-  if (auto* player = self.instance_place<obj_ixla>(x, y)) scr_player_hitHazard(*player);
 }
 
 bool SightLine::seesPlayer(const Instance& self) {

@@ -11,9 +11,6 @@ double distanceToPlayer(const Instance& self);
 /// Whether the player is less than `above` pixels higher and less than `below` pixels lower than the instance.
 bool isPlayerLevelWith(const Instance& self, double above, double below);
 
-/// Kills the player on foot if the instance would overlap it at that place.
-void killPlayerAt(const Instance& self, double x, double y);
-
 /// The line from an enemy through the player on foot.
 class SightLine {
  public:

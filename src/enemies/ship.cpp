@@ -2,6 +2,7 @@
 #include "core/global.hpp"
 #include "core/maths.hpp"
 #include "core/timer.hpp"
+#include "effects/carried_glow.hpp"
 #include "effects/explosions.hpp"
 #include "effects/fading.hpp"
 #include "effects/screen_fades.hpp"
@@ -20,7 +21,7 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
   static constexpr ObjectInfo info{.name = "obj_enemy_hoverMine_s", .sprite = spr_jl_enemy_hoverMine, .depth = 45};
 
   void create() override {
-    glow = instance_create<obj_enemy_hoverMineGlow>(x, y);
+    glow.light<obj_enemy_hoverMineGlow>(*this);
     active = true;
     splashMove = true;
     react_timer.period = random_range(0, 0.4);
@@ -38,7 +39,7 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
   }
 
   void draw() override {
-    if (glow) glow->follow(*this);
+    glow.moveTo(*this);
     draw_self();
     drawDebugBox(bbox());
   }
@@ -46,7 +47,7 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
   /// One that has only left the view goes quietly.
   void onDestroy() override {
     if (myHP < 1) explode({x, y});
-    if (glow) glow->instance_destroy();
+    glow.putOut();
   }
 
  private:
@@ -59,7 +60,7 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
     set_direction(jetIsNear ? point_direction(x, y, global.pX, global.pY) : left);
   }
 
-  Handle<obj_enemy_hoverMineGlow> glow;
+  CarriedGlow glow;
   Timer react_timer;
 };
 

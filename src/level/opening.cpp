@@ -25,9 +25,7 @@ class obj_cutscene_planet : public Object<obj_cutscene_planet> {
   }
   void alarm0() override {
     awaitGlitch();
-    const int atX = irandom_range(round(view_xview), round(view_xview + view_wview));
-    const int atY = irandom_range(round(view_yview), round(view_yview + view_hview));
-    instance_create<obj_fx_distortionBlob>(atX, atY);
+    distortView();
   }
   void draw() override {
     if (fade) fadeIn();
@@ -143,11 +141,7 @@ class obj_cutsceneTank : public Object<obj_cutsceneTank> {
  private:
   static constexpr Point glassInRoom{288, 272};
 
-  void explodeNearby() const {
-    const int dy = irandom_range(-32, 32);
-    const int dx = irandom_range(-32, 32);
-    instance_create<obj_fx_xplosionMed>(x + dx, y + dy);
-  }
+  void explodeNearby() const { explodeNear({x, y}, 32); }
 
   int shakeCount = 1;  ///< Blasts still to come after the next, before the glass gives way.
 };

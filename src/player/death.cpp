@@ -30,8 +30,10 @@ void scr_player_hitHazard(Runner& player) {
   recordDeath();
 }
 
-bool killTouchedPlayer(const Instance& hazard) {
-  auto* player = hazard.instance_place<obj_ixla>(hazard.x, hazard.y);
+bool killTouchedPlayer(const Instance& hazard) { return killPlayerAt(hazard, hazard.x, hazard.y); }
+
+bool killPlayerAt(const Instance& hazard, double x, double y) {
+  auto* player = hazard.instance_place<obj_ixla>(x, y);
   if (player) scr_player_hitHazard(*player);
   return player != nullptr;
 }

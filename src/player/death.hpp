@@ -15,6 +15,8 @@ void scr_sleep(double milliseconds);
 void scr_player_hitHazard(Runner& player);
 /// Kills the player on foot if it overlaps `hazard`. Tells whether it does.
 bool killTouchedPlayer(const Instance& hazard);
+/// The same, as if `hazard` were at that place.
+bool killPlayerAt(const Instance& hazard, double x, double y);
 Sound anyDeathSound();
 /// Marks the player as dying, stops the clock, and counts and saves the retry.
 void recordDeath();

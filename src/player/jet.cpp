@@ -127,9 +127,7 @@ void obj_ixla_jet::alarm3() {
 /// Far-off blasts make the picture waver now and then.
 void obj_ixla_jet::alarm4() {
   alarm[4] = room_speed() * random_range(2, 6);
-  const int blobY = irandom_range(round(view_yview), round(view_yview + view_hview));
-  const int blobX = irandom_range(round(view_xview), round(view_xview + view_wview));
-  instance_create<obj_fx_distortionBlob>(blobX, blobY);
+  distortView();
 }
 
 /// The sprite is also the box that the limits and the mines meet.

@@ -9,13 +9,6 @@ namespace {
 
 constexpr double coolDownTime = 0.1;  // seconds
 
-void showExplosionNear(const Instance& machine) {
-  constexpr int scatter = 16;
-  const int dy = irandom_range(-scatter, scatter);
-  const int dx = irandom_range(-scatter, scatter);
-  instance_create<obj_fx_xplosionMed>(machine.x + dx, machine.y + dy);
-}
-
 }  // namespace
 
 void scr_damageEnemy(obj_par_ShootableEnt& victim, double dmg, Knock knock, HitSource source) {
@@ -57,7 +50,7 @@ void bleed(const obj_par_ShootableEnt& victim) {
     case MECH_L:
       burst(fx_chunks, amountFrom(MECH_S));
       burst(fx_bloodB, 8);
-      showExplosionNear(victim);
+      explodeNear({victim.x, victim.y}, 16);
       break;
   }
 }
