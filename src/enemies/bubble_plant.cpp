@@ -48,7 +48,7 @@ class obj_enemy_bubblePlant : public Object<obj_enemy_bubblePlant, Unmoved<obj_p
     } else if (bubble_timer.tick()) {
       for (int i = 0; i < bubbleCount; ++i) instance_create<obj_fx_hazardBubbles>(x + 8, y - 8);
       image_index = openFrame;
-    } else if (at_least(bubble_timer.elapsed, bubble_timer.period * 0.75)) {
+    } else if (at_least(bubble_timer.elapsed, swellTime)) {
       image_index = swellingFrame;
     }
   }
@@ -60,9 +60,12 @@ class obj_enemy_bubblePlant : public Object<obj_enemy_bubblePlant, Unmoved<obj_p
   static constexpr int swellingFrame = 1;
   static constexpr int openFrame = 2;
   static constexpr int bubbleCount = 5;
+  // Seconds from closing to the release, and to the swelling that warns of it.
+  static constexpr double bubble_time = 3;
+  static constexpr double swellTime = bubble_time * 0.75;
 
-  Timer bubble_timer{3};
-  Timer react_timer;
+  Timer bubble_timer{bubble_time};
+  Timer react_timer;  ///< How long it stays open.
 };
 
 const ObjectTypes<obj_fx_hazardBubbles, obj_enemy_bubblePlant> types;

@@ -22,8 +22,8 @@ class obj_enemy_grabCrab : public Object<obj_enemy_grabCrab, Unmoved<obj_par_Ene
     line.measureOnce(*this);
     if (state == CLOSED) {
       watch();
-    } else if (is_equal(image_angle, 0) || is_equal(image_angle, 270)) {
-      hookOut ? shootHook() : reelHookIn();
+    } else if (pointsRightOrDown()) {
+      moveHook();
     }
   }
 
@@ -50,6 +50,7 @@ class obj_enemy_grabCrab : public Object<obj_enemy_grabCrab, Unmoved<obj_par_Ene
   static constexpr double hookSpeed = 12;
   static constexpr double hookReSpeed = 8;
 
+  bool pointsRightOrDown() const { return is_equal(image_angle, 0) || is_equal(image_angle, 270); }
   double hookX() const { return x + lengthdir_x(hookDist, image_angle); }
   double hookY() const { return y + lengthdir_y(hookDist, image_angle); }
 
@@ -59,13 +60,12 @@ class obj_enemy_grabCrab : public Object<obj_enemy_grabCrab, Unmoved<obj_par_Ene
     hookOut = true;
   }
 
-  void shootHook() {
-    hookOut = is_below(hookDist, line.length());
-    if (hookOut) hookDist += hookSpeed;
-  }
-
-  void reelHookIn() {
-    if (hookDist > 0) {
+  /// It overshoots at both ends, by less than a step's travel.
+  void moveHook() {
+    if (hookOut) {
+      hookOut = is_below(hookDist, line.length());
+      if (hookOut) hookDist += hookSpeed;
+    } else if (hookDist > 0) {
       hookDist -= hookReSpeed;
     } else {
       hookDist = 0;

@@ -81,16 +81,19 @@ class obj_enemy_kadaver : public Object<obj_enemy_kadaver, Walker> {
   static constexpr double jumpHeight = 6;
   static constexpr double rageRange = 256;
   static constexpr double calmRange = 100;
+  static constexpr double swingReach = 12;
+  static constexpr double blowReach = 6;
+  static constexpr double ledgeReach = 4;
   static constexpr int wanderSteps = 100;
   static constexpr int chargeSteps = 300;
 
   double playerDistance() const { return point_distance(x, y, global.pX, global.pY); }
 
-  /// It swings at a player 12 pixels ahead, but the blow reaches only 6.
+  /// It swings at a player who is still beyond the blow's reach.
   void slap() {
     if (attacking) {
-      if (image_index > 5 && image_index <= 6) killPlayerAt(*this, x + 6 * facing, y);
-    } else if (place_meeting<obj_ixla>(x + 12 * facing, y)) {
+      if (image_index > 5 && image_index <= 6) killPlayerAt(*this, x + blowReach * facing, y);
+    } else if (place_meeting<obj_ixla>(x + swingReach * facing, y)) {
       attacking = true;
       startAnimation(*this, spr_enemy_kadaver_slap, 0.25);
     }
@@ -99,7 +102,7 @@ class obj_enemy_kadaver : public Object<obj_enemy_kadaver, Walker> {
   /// The animation times the climb: a hop on its second frame, and a push forwards from its third.
   void climb() {
     if (state != CLIM) {
-      if (!facesLedge(4)) return;
+      if (!facesLedge(ledgeReach)) return;
       state = CLIM;
       image_index = 0;
     }

@@ -17,6 +17,10 @@ constexpr double gravNorm = 1;
 constexpr double jumpHeight = 6;
 constexpr double noticeRange = 256;
 constexpr double giveUpRange = 200;
+constexpr double ledgeReach = 12;
+// How far above or below it the player may be to be noticed, and to be steered at.
+constexpr double noticeBand = 64;
+constexpr double chaseBand = 32;
 
 const ObjectTypes<obj_enemy_largeHiveSpawn> types;
 
@@ -55,7 +59,7 @@ void obj_enemy_largeHiveSpawn::react() {
     if (is_above(playerDist, giveUpRange)) state = IDLE;
     return;
   }
-  if (isPlayerLevelWith(*this, 64, 64) && is_below(playerDist, noticeRange)) {
+  if (isPlayerLevelWith(*this, noticeBand, noticeBand) && is_below(playerDist, noticeRange)) {
     state = MOVE;
     voice.roar(*this, snd_enemy_kadaver_rage);
   }
@@ -68,14 +72,14 @@ void obj_enemy_largeHiveSpawn::run() {
     case JUMP: accelerate(vxMax, groundAccel); break;
     case MOVE:
       chase();
-      if (!hasjumped && facesLedge(12)) jump();
+      if (!hasjumped && facesLedge(ledgeReach)) jump();
       break;
   }
 }
 
 /// With the player above or below it, it holds its course and slows down in pulses.
 void obj_enemy_largeHiveSpawn::chase() {
-  if (isPlayerLevelWith(*this, 32, 32)) {
+  if (isPlayerLevelWith(*this, chaseBand, chaseBand)) {
     face(global.pX);
     steerHeavily(vxMax, groundAccel);
     return;
@@ -109,13 +113,17 @@ bool obj_enemy_largeHiveSpawn::meetWall() {
 }
 
 void obj_enemy_largeHiveSpawn::draw() {
-  if (!attacking && isStanding()) {
-    showAnimation(*this, spr_enemy_largeHiveSpawn_idle, 0.05);
-  } else if (!attacking) {
-    showAnimation(*this, spr_enemy_largeHiveSpawn_walk, 0.33);
-  }
+  if (!attacking) chooseAnimation();
   drawFacing(*this, facing);
   drawDebugBox(bbox());
+}
+
+void obj_enemy_largeHiveSpawn::chooseAnimation() {
+  if (isStanding()) {
+    showAnimation(*this, spr_enemy_largeHiveSpawn_idle, 0.05);
+  } else {
+    showAnimation(*this, spr_enemy_largeHiveSpawn_walk, 0.33);
+  }
 }
 
 void obj_enemy_largeHiveSpawn::onDestroy() { spillBlood({x, y}, Blood::red, 20); }

@@ -32,6 +32,7 @@ class obj_enemy_largeHiveSpawn : public Object<obj_enemy_largeHiveSpawn, Walker>
   void jump();
   void slap();
   bool meetWall() override;
+  void chooseAnimation();
 
   State state = IDLE;
   bool attacking = false;

@@ -15,8 +15,10 @@ namespace ixla {
 namespace {
 
 constexpr double waveSpeed = 4;
+constexpr int sparkScatter = 16;
 
-constexpr double bspeed = 12;
+// The mine's flight.
+constexpr double bspeed = 12;  // of the dash
 constexpr double launchSpeed = bspeed / 6;
 constexpr double grav = 0.2;
 constexpr double vyMax = 6;
@@ -45,7 +47,7 @@ void obj_enemy_mMech_Wav::beginStep() {
 
 void obj_enemy_mMech_Wav::step() {
   d_timer.count();
-  if (smokeTimer.tick()) instance_create<obj_fx_plasmaSpark>(x, y + irandom_range(-16, 16));
+  if (smokeTimer.tick()) instance_create<obj_fx_plasmaSpark>(x, y + irandom_range(-sparkScatter, sparkScatter));
   if (hitSolid || d_timer.isOverdue()) instance_destroy();
   killTouchedPlayer(*this);
 }

@@ -20,10 +20,13 @@ class obj_enemy_mMech_Wav : public Object<obj_enemy_mMech_Wav, obj_par_Entity> {
   void draw() override;
 
  private:
+  static constexpr double d_time = 2;        ///< Seconds of flight.
+  static constexpr double smokeTime = 0.01;  ///< Seconds between sparks.
+
   int facing = 1;
   bool hitSolid = false;
-  Timer d_timer{2};
-  Timer smokeTimer{0.01};
+  Timer d_timer{d_time};
+  Timer smokeTimer{smokeTime};
 };
 
 /// A mech's lobbed mine: it coasts upwards, dashes at the player, and bounces about until it blows up.
@@ -40,6 +43,10 @@ class obj_enemy_mMech_Prox : public Object<obj_enemy_mMech_Prox, obj_par_Entity>
   void onDestroy() override;
 
  private:
+  // Seconds from the launch to the dash, and to the blast.
+  static constexpr double r_time = 1;
+  static constexpr double d_time = 3;
+
   void fly();
   void dashAtPlayer();
   void timeOut();
@@ -48,8 +55,8 @@ class obj_enemy_mMech_Prox : public Object<obj_enemy_mMech_Prox, obj_par_Entity>
   CarriedGlow glow;
   bool launchInit = false;
   bool jumpedToTarget = false;
-  Timer r_timer{1};
-  Timer d_timer{3};
+  Timer r_timer{r_time};
+  Timer d_timer{d_time};
 };
 
 }  // namespace ixla

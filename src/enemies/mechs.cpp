@@ -59,6 +59,9 @@ class EnemyMech : public Walker {
 
   /// A player less than this far above or below gets the wave, any other the mine.
   static constexpr double waveBand = 48;
+  // Seconds that each shot needs to recharge.
+  static constexpr double wav_time = 1;
+  static constexpr double prox_time = 2;
 
   /// A turn cuts a shot short, and a slap cuts anything short.
   void react() {
@@ -85,8 +88,8 @@ class EnemyMech : public Walker {
 
   State state = IDLE;
   Timer react_timer;
-  Timer wav_timer{1};
-  Timer prox_timer{2};
+  Timer wav_timer{wav_time};
+  Timer prox_timer{prox_time};
 };
 
 /// Needs a clear line to the player on foot.

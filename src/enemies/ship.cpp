@@ -30,7 +30,7 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
 
   void step() override {
     if (react_timer.tick()) aim();
-    if (bbox().right + 64 < view_xview) instance_destroy();
+    if (bbox().right + viewMargin < view_xview) instance_destroy();
     if (auto* jet = instance_place<obj_ixla_jet>(x, y)) {
       scr_playerJet_hitHazard(*jet);
       myHP = 0;
@@ -54,6 +54,7 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
   static constexpr double left = 180;
   static constexpr double vxMax = 6;
   static constexpr double attRadius = 96;
+  static constexpr double viewMargin = 64;  ///< Lets its glow leave the view too.
 
   void aim() {
     const bool jetIsNear = is_below(distanceToPlayer(*this), attRadius);
@@ -106,20 +107,24 @@ class obj_enemy_VertiShipBig : public Object<obj_enemy_VertiShipBig, obj_par_Ene
     alarm[0] = room_speed() * 2;
   }
 
+  /// The wait is over.
   void alarm0() override {
     gettingActive = true;
     global.shake = 20;
     alarm[2] = room_speed() * 0.5;
   }
 
+  /// It has burnt out.
   void alarm1() override { instance_destroy(); }
 
+  /// The next mine comes in at the right edge of the view.
   void alarm2() override {
     if (isBeaten()) return;
     instance_create<obj_enemy_hoverMine_s>(view_wview, irandom_range(0, round(view_hview)));
     alarm[2] = room_speed() * random_range(0.7, 2.2);
   }
 
+  /// The next blast of its burning.
   void alarm3() override {
     instance_create_if_missing<obj_fx_whiteIn>();
     instance_create<obj_fx_xplosionBig>(x, y);
@@ -155,8 +160,9 @@ class obj_enemy_VertiShipBig : public Object<obj_enemy_VertiShipBig, obj_par_Ene
   }
 
   void hover() {
-    if (movingUp ? y <= highestY : y >= lowestY) {
+    if (movingUp ? y <= targetY : y >= targetY) {
       movingUp = !movingUp;
+      targetY = movingUp ? highestY : lowestY;
       return;
     }
     vy = scr_Approach(vy, movingUp ? -vyMax : vyMax, groundAccel);
@@ -180,6 +186,7 @@ class obj_enemy_VertiShipBig : public Object<obj_enemy_VertiShipBig, obj_par_Ene
   }
 
   double actionPosX = 0;
+  double targetY = highestY;
   bool gettingActive = false;
   bool movingUp = true;
   bool xploded = false;

@@ -57,13 +57,16 @@ class obj_enemy_snail : public Object<obj_enemy_snail, Crawler> {
  private:
   /// Farther than it creeps between two looks for the edge.
   static constexpr double lookAhead = 12;
+  // Seconds between two looks for the edge, and between two puffs.
+  static constexpr double react_time = 1;
+  static constexpr double shroom_time = 3;
 
   void riseOrFall() override {
     if (!onGround && whole_steps(vy) > 0) Parent::riseOrFall();
   }
 
-  Timer react_timer{1};
-  Timer shroom_timer{3};
+  Timer react_timer{react_time};
+  Timer shroom_timer{shroom_time};
 };
 
 const ObjectTypes<obj_fx_hazardShroomz, obj_enemy_snail> types;

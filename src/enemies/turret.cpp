@@ -29,7 +29,7 @@ class obj_enemy_DispTurret : public Object<obj_enemy_DispTurret, Unmoved<obj_par
     if (!player) return;
     onTarget = false;
     if (!sight.seesPlayer(*this)) return;
-    scr_graduallyTurn(this, player, 16, 1);
+    scr_graduallyTurn(this, player, turnRate, 1);
     onTarget = is_below(abs(angle_difference(direction(), sight.direction())), aimTolerance);
     if (onTarget && reload_timer.restartIfDue()) instance_create<obj_fx_turretRox>(x, y).targetDir = sight.direction();
   }
@@ -48,6 +48,7 @@ class obj_enemy_DispTurret : public Object<obj_enemy_DispTurret, Unmoved<obj_par
 
  private:
   static constexpr double aimTolerance = 5;  ///< Degrees.
+  static constexpr double turnRate = 16;     ///< Tens of degrees a second.
 
   bool onTarget = false;
   SightLine sight;

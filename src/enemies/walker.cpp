@@ -4,6 +4,13 @@
 #include "world/movement.hpp"
 
 namespace ixla {
+namespace {
+
+// A ledge is higher than the first of these, and no higher than the second.
+constexpr double lowestLedge = 4;
+constexpr double highestLedge = 24;
+
+}  // namespace
 
 void Walker::endStep() {
   riseOrFall();
@@ -56,7 +63,8 @@ void Walker::steerHeavily(double vxMax, double groundAccel) {
 
 bool Walker::facesLedge(double reach) const {
   const double ahead = x + reach * facing;
-  return place_meeting<obj_sol_Block>(ahead, y - 4) && !place_meeting<obj_sol_Block>(ahead, y - 24);
+  const auto blockedAt = [&](double lift) { return place_meeting<obj_sol_Block>(ahead, y - lift); };
+  return blockedAt(lowestLedge) && !blockedAt(highestLedge);
 }
 
 }  // namespace ixla

@@ -30,6 +30,7 @@ class Walker : public obj_par_Enemy {
   /// Turns round and keeps its speed.
   void rebound();
 
+  /// Brings `vy` towards `vyMax`; a negative one makes it rise.
   void fall(double vyMax, double gravNorm);
   void brake(double friction);
   void accelerate(double vxMax, double groundAccel);

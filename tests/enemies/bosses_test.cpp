@@ -1,4 +1,5 @@
 #include "enemies/enemy_test.hpp"
+#include "level/portals.hpp"
 #include "player/jet.hpp"
 #include "weapons/jet_shot.hpp"
 
@@ -27,9 +28,22 @@ TEST_F(LargeHive, HealsUntilThePlayerComesDownThenSpitsUntilItsDeathWinsTheStage
   EXPECT_EQ(count("obj_ui_LvLComplete"), 1);
 }
 
-TEST_F(LargeHive, LeavingItsRoomDoesNotEndTheStage) {
+TEST_F(LargeHive, DoesNotWakeOnThePlayersHeightInTheRoomBefore) {
+  PortalLink{.directionOut = 1, .goToRoom = gs01_hiveCenter, .exitSpawnToX = 48, .exitSpawnToY = 80}.carry(player());
+  step(3);
+  ASSERT_EQ(room(), gs01_hiveCenter);
+  Instance& hive = *all("obj_enemy_largeHiveCenter").first();
+  hurt(hive, 200);
+  step();
+  EXPECT_EQ(hive.as<obj_par_ShootableEnt>()->myHP, 250);
+}
+
+TEST_F(LargeHive, LeavingItsRoomSilencesItsSpawnAndDoesNotEndTheStage) {
   spawn("obj_enemy_largeHiveCenter", 900, 288);
-  play("step 10; room gs01_topLeft; step 1");
+  spawn("obj_enemy_largeHiveSpawn", 560, 380);
+  ASSERT_NE(stepsUntil([] { return audio_is_playing(snd_enemy_kadaver_rage); }), -1);
+  play("room gs01_topLeft; step 1");
+  EXPECT_FALSE(audio_is_playing(snd_enemy_kadaver_rage));
   EXPECT_EQ(count("obj_enemy_largeHiveCenter"), 0);
   EXPECT_EQ(count("obj_ui_LvLComplete"), 0);
 }
@@ -45,7 +59,8 @@ class Ship : public EnemyTest {
 };
 
 TEST_F(Ship, RacesInThenSwingsWhileMinesCrossTheView) {
-  global.pX = global.pY = -1000;  // Mines would circle the place where the jet was last seen.
+  global.pX = global.pY = -1000;   // Mines would circle the place where the jet was last seen.
+  scr_damageEnemyJet(*ship, 400);  // Wasted, as it has not arrived yet.
   EXPECT_NEAR(stepsUntil([&] { return ship->active; }), 120 + 23, 1);
   EXPECT_EQ(ship->x, 784);
   float highest = ship->y;
@@ -56,9 +71,10 @@ TEST_F(Ship, RacesInThenSwingsWhileMinesCrossTheView) {
   }
   EXPECT_EQ(highest, 90);
   EXPECT_EQ(lowest, 423);
-  EXPECT_GT(count("obj_enemy_hoverMine_s"), 0);
+  ASSERT_GT(count("obj_enemy_hoverMine_s"), 0);
   EXPECT_LE(count("obj_enemy_hoverMine_s"), 5);
   EXPECT_EQ(count("obj_enemy_hoverMineGlow"), count("obj_enemy_hoverMine_s"));
+  EXPECT_EQ(all("obj_enemy_hoverMineGlow").first()->x, all("obj_enemy_hoverMine_s").first()->x);
 }
 
 TEST_F(Ship, ItsMineExplodesOnTheJet) {

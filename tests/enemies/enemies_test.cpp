@@ -38,6 +38,43 @@ TEST_F(Enemies, EachKillsAPlayerThatStandsStill) {
   }
 }
 
+TEST_F(Enemies, AttacksComeInTheirNumbersAndOnTheirRhythm) {
+  struct Case {
+    const char* enemy;
+    const char* attack;
+    int atOnce;
+    int fewestSteps;
+    int mostSteps;
+  };
+  for (const auto& [enemy, attack, atOnce, fewestSteps, mostSteps] : std::initializer_list<Case>{
+           {"obj_enemy_spittah", "obj_fx_hazardSpit", 1, 90, 151},
+           {"obj_enemy_bubblePlant", "obj_fx_hazardBubbles", 5, 210, 271},
+           {"obj_enemy_mediumBlobHive_center", "obj_enemy_mBlob", 1, 96, 146},
+           {"obj_enemy_droneDispenser", "obj_enemy_DispDrone", 3, 240, 482},
+           {"obj_enemy_DispTurret", "obj_fx_turretRox", 1, 48, 73},
+           {"obj_enemy_mMech", "obj_enemy_mMech_Prox", 1, 120, 150},
+       }) {
+    SCOPED_TRACE(enemy);
+    startOver();
+    spawn(enemy, 560, 280);
+    ASSERT_NE(stepsUntilThereIs(attack), -1);
+    EXPECT_EQ(count(attack), atOnce);
+    play(std::string("remove ") + attack);
+    const int pause = stepsUntilThereIs(attack);
+    EXPECT_GE(pause, fewestSteps);
+    EXPECT_LE(pause, mostSteps);
+  }
+}
+
+TEST_F(Enemies, BlocksStopSpitAndWaves) {
+  ground(368, 304, 432, 320);
+  wall(464);
+  spawn("obj_enemy_spittah", 400, 200);
+  spawn("obj_enemy_lMech", 560, 380);
+  EXPECT_NE(stepsUntilThereIs("obj_enemy_mMech_Wav"), -1);
+  EXPECT_EQ(stepsUntilDeath(), -1);
+}
+
 TEST_F(Enemies, EachTakesItsHitPointsAndLeavesItsRemains) {
   struct Case {
     const char* enemy;
@@ -232,6 +269,17 @@ TEST_F(Enemies, TrapsReachToTheFirstSolidOrElseTheirFullRange) {
       EXPECT_EQ(stepsUntilDeath(300) == -1, shielded) << trap;
     }
   }
+}
+
+TEST_F(Enemies, ALaserIsSafeToCrossBetweenItsBeams) {
+  spawn("obj_enemy_Lazer", 900, 200).image_angle = 270;
+  const auto isLit = [&] { return count("obj_fx_lazerImpact") > 0; };
+  ASSERT_NE(stepsUntil(isLit), -1);
+  // The sparks of a beam come at random, but never half a second apart.
+  int darkSteps = 0;
+  ASSERT_NE(stepsUntil([&] { return (darkSteps = isLit() ? 0 : darkSteps + 1) == 30; }), -1);
+  play("move obj_ixla 900 394");
+  EXPECT_GT(stepsUntilDeath(120), 10);
 }
 
 TEST_F(Enemies, ACrabsHookIsHarmlessOnItsWayBack) {
