@@ -31,8 +31,8 @@ const ObjectTypes<obj_ui_death> types;
 }  // namespace
 
 void obj_ui_death::open() {
-  title = choose({"? RETRY ?", "? WHAT ... ?", "? THAT WAS A... ?", "? WHY ... ?", "? ... ... ?", "! RETRY !",
-                  "! NOPE !", "! OOPS !", "! F**K !", "! AAAHH !"});
+  titleSt = choose({"? RETRY ?", "? WHAT ... ?", "? THAT WAS A... ?", "? WHY ... ?", "? ... ... ?", "! RETRY !",
+                    "! NOPE !", "! OOPS !", "! F**K !", "! AAAHH !"});
   stat.log();
 }
 

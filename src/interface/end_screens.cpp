@@ -15,8 +15,8 @@ enum Row { resume, divider, mainMenu };
 
 constexpr Point titlePos{320, 64};
 constexpr Point timerPos{320, 120};
-constexpr Point listPos{16, 80};
-constexpr double listSpacing = 20;
+constexpr Point menuPos{16, 80};
+constexpr double space = 20;
 
 void drawInRed(Point at, std::string_view text) { draw_text_colour(at.x, at.y, text, txtCol_red1, txtCol_red2, 1); }
 
@@ -73,11 +73,11 @@ class obj_ui_ig_LvLComplete2 : public Object<obj_ui_ig_LvLComplete2, EndScreen> 
 
   void drawGui() override {
     Parent::drawGui();
-    drawInRed({listPos.x, listPos.y - 2 * listSpacing}, "SPEEDRUN: " + string(global.statRun));
-    Point at = listPos;
+    drawInRed({menuPos.x, menuPos.y - 2 * space}, "SPEEDRUN: " + string(global.statRun));
+    Point at = menuPos;
     for (const std::string& line : stat.lines("Current Retries: ")) {
       drawInRed(at, line);
-      at.y += listSpacing;
+      at.y += space;
     }
   }
 

@@ -23,7 +23,7 @@ const ObjectTypes<obj_ui_FinalStats> types;
 }  // namespace
 
 void obj_ui_FinalStats::open() {
-  title = "END OF FILE";
+  titleSt = "END OF FILE";
   closeStage(maxlvls);
   if (global.countTimeFull) closeFullRun(tempTS);
   saveRecords();

@@ -23,7 +23,7 @@ const ObjectTypes<obj_ui_LvLComplete> types;
 void obj_ui_LvLComplete::open() {
   scr_dj_fadeToTrack(music_LvLComplete);
   closeStage(global.currentlvl);
-  title = "STAGE " + string(curLvL) + " COMPLETE";
+  titleSt = "STAGE " + string(curLvL) + " COMPLETE";
   nxtLvL = (curLvL + 1) % stageCount;
   global.LvLReached = std::max(global.LvLReached, nxtLvL);
   if (global.countTimeFull) global.currentLvlTimeFullS = tempTS + (curLvL == 0 ? 0 : global.currentLvlTimeFullS);

@@ -2,7 +2,6 @@
 
 #include "core/global.hpp"
 #include "interface/menu_input.hpp"
-#include "interface/pen.hpp"
 
 namespace ixla {
 
@@ -36,8 +35,6 @@ void OverlayMenu::step() {
 }
 
 void OverlayMenu::drawMenu() const {
-  // The rows lie where the player usually stands, and would be lost against the figure and the ground.
-  drawShade(menu.position.x - 68, menu.rowTop(0) - 7, menu.position.x + 68, menu.rowTop(menu.count() - 1) + 13, 0.8);
   draw_set_font(global.fnt6px);
   menu.drawLabels(txtCol_slvr1, txtCol_slvr2);
   if (canSelect) menu.drawBar(sprite_index, image_index);

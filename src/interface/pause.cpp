@@ -11,11 +11,6 @@ namespace {
 
 enum Row { resume, restart, mainMenu };
 
-/// A light manager that does not draw keeps its last light map, with the glows of the deactivated lamps in it.
-void freezeLights(bool frozen) {
-  for (auto& lights : with<obj_fx_LMan>()) lights.visible = !frozen;
-}
-
 void scr_ui_menu_Pause_submit(obj_ui_Pause& overlay) {
   overlay.instance_destroy();
   if (overlay.menu.spos == resume) resumePlay();
@@ -33,7 +28,6 @@ void obj_ui_Pause::create() {
   application_surface_draw_enable(true);
   screenShot = sprite_create_from_surface(application_surface());
   viewTilt = std::exchange(view_angle, 0);
-  freezeLights(true);
   instance_deactivate_all(*this);
   instance_activate_object<obj_GlobalInput>();
   instance_activate_object<obj_GlobalDisplay>();
@@ -42,7 +36,6 @@ void obj_ui_Pause::create() {
 
 void obj_ui_Pause::onDestroy() {
   instance_activate_all();
-  freezeLights(false);
   view_angle = viewTilt;
   application_surface_draw_enable(false);
 }

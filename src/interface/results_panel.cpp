@@ -15,7 +15,7 @@ namespace {
 constexpr Point timerPos{240, 72};
 constexpr Point bestTimePos{240, 104};
 constexpr Point statlistPos{24, 80};
-constexpr double statSpacing = 12;
+constexpr double space = 12;
 
 struct RatingAchievements {
   std::string_view normal;
@@ -51,8 +51,7 @@ void ResultsPanel::create() {
 
 void ResultsPanel::drawGui() {
   dimScreen(0.4);
-  drawShade(16, 64, 160, 240, look.panelAlpha);
-  drawShade(176, 64, 304, 101, look.panelAlpha);
+  drawPanels();
   drawMenu();
   drawStatistics();
 
@@ -61,8 +60,15 @@ void ResultsPanel::drawGui() {
   draw_text_colour(timerPos.x, timerPos.y, timeText(tempTS), look.top, look.bottom, 1);
   draw_set_font(global.fnt6px);
   draw_text(bestTimePos.x, bestTimePos.y, bestTimeLine);
-  drawTitle(title, look.top, look.bottom);
+  drawTitle(titleSt, look.top, look.bottom);
   resetPen();
+}
+
+/// The room stays lit and moving, so statistics, time and menu each need a dark ground to be read on.
+void ResultsPanel::drawPanels() const {
+  drawShade(16, 64, 160, 240, look.panelAlpha);
+  drawShade(176, 64, 304, 101, look.panelAlpha);
+  drawShade(172, menu.rowTop(0) - 7, 308, menu.rowTop(menu.count() - 1) + 13, look.panelAlpha);
 }
 
 void ResultsPanel::drawStatistics() const {
@@ -80,7 +86,7 @@ void ResultsPanel::drawStatistics() const {
   double top = statlistPos.y;
   for (const auto& [label, value] : rows) {
     draw_text_colour(statlistPos.x, top, label + string(value), txtCol_red1, txtCol_red2, 1);
-    top += statSpacing;
+    top += space;
   }
 }
 
@@ -109,7 +115,5 @@ void StageEndPanel::grantRatingAchievements() const {
   if (global.gameMode >= NORMAL) scr_steam_setAch(ratingAchievements[curLvL].normal);
   if (global.gameMode == HARD) scr_steam_setAch(ratingAchievements[curLvL].hard);
 }
-
-void logCurrentStage() { show_debug_message("CURRENTLEVEL: " + string(global.currentlvl)); }
 
 }  // namespace ixla

@@ -27,12 +27,13 @@ class ResultsPanel : public OverlayMenu {
   virtual void open() = 0;
   bool hasOpened() const { return opened; }
 
-  std::string title;
+  std::string titleSt;
   std::string bestTimeLine;
   StageStats stat;
   int tempTS = 0;  ///< The stage's time in whole seconds.
 
  private:
+  void drawPanels() const;
   void drawStatistics() const;
 
   Look look;
@@ -55,8 +56,5 @@ class StageEndPanel : public ResultsPanel {
   int curLvL = 0;
   bool newBest = false;
 };
-
-/// Writes the stage that comes next to the debug output.
-void logCurrentStage();
 
 }  // namespace ixla

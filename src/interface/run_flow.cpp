@@ -40,6 +40,8 @@ void scr_ui_menu_returnToMain() {
   dismantleStage();
 }
 
+void logCurrentStage() { show_debug_message("CURRENTLEVEL: " + string(global.currentlvl)); }
+
 void suspendPlay() {
   global.countTime = global.showHUD = false;
   global.pauseGameState = global.playerLocked = true;

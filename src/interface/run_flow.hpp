@@ -9,6 +9,9 @@ void scr_ui_menu_restartCurrentStage();
 /// Ends the run and saves the progress file.
 void scr_ui_menu_returnToMain();
 
+/// Writes the stage that comes next to the debug output.
+void logCurrentStage();
+
 /// Stops the clock and the player, and blocks the pause key.
 void suspendPlay();
 void resumePlay();

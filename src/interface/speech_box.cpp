@@ -10,7 +10,7 @@ namespace {
 
 constexpr double type_speed = 0.025;  // seconds a letter
 /// The middle of the text's top edge.
-constexpr Point textPos{240, 64};
+constexpr Point pos{240, 64};
 
 }  // namespace
 
@@ -37,9 +37,9 @@ void SpeechBox::step() {
 }
 
 void SpeechBox::drawGui() {
-  drawShade(textPos.x - 200, textPos.y - 32, textPos.x + 200, textPos.y + 64, 0.7);
-  nextIcon.draw(textPos.x + 148, textPos.y + 48);
-  drawSpoken(typewriter, fnt_pp2s, textPos, 390);
+  drawShade(pos.x - 200, pos.y - 32, pos.x + 200, pos.y + 64, 0.7);
+  nextIcon.draw(pos.x + 148, pos.y + 48);
+  drawSpoken(typewriter, fnt_pp2s, pos, 390);
 }
 
 void drawSpoken(const Typewriter& typewriter, Font font, Point anchor, int wrapWidth) {

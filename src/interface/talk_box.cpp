@@ -13,7 +13,8 @@ constexpr std::string_view rufusPages[] = {
 };
 constexpr std::string_view sewerPages[] = {"#A PASSAGE IN THE SEWER HAS OPENED!"};
 
-constexpr Point captionPos{240, 16};
+/// The middle of the top edge of a caption's text.
+constexpr Point pos2{240, 16};
 constexpr int captionWidth = 180;
 constexpr double captionSeconds = 4;
 
@@ -51,8 +52,8 @@ void obj_ui_ingameTalk::drawGui() {
     Parent::drawGui();
     return;
   }
-  drawShade(captionPos.x - 100, captionPos.y - 16, captionPos.x + 100, captionPos.y + 32, 0.7);
-  drawSpoken(typewriter, fnt_cb, captionPos, captionWidth);
+  drawShade(pos2.x - 100, pos2.y - 16, pos2.x + 100, pos2.y + 32, 0.7);
+  drawSpoken(typewriter, fnt_cb, pos2, captionWidth);
 }
 
 }  // namespace ixla

@@ -7,15 +7,17 @@
 namespace ixla {
 namespace {
 
-constexpr std::array prompts{
+constexpr std::array txt{
     "Choose Left Movement Key", "Choose Right Movement Key", "Choose Down/Into-Ball Key", "Choose Up/Ball-Out Key",
     "Choose Jump/Submit Key",   "Choose Kick Key",           "Choose Zoom Toggle Key",
 };
-static_assert(prompts.size() == std::tuple_size_v<obj_GlobalInput::GameKeys>);
+static_assert(txt.size() == std::tuple_size_v<obj_GlobalInput::GameKeys>);
+constexpr std::string_view waitingTxt = "...CONFIRMED...";
+constexpr std::string_view finTxt = "!...Done...!";
 
 constexpr double pauseSeconds = 0.5;
-constexpr Point panelPos{176, 32};
-constexpr Point textPos{240, 64};
+constexpr Point bgSprPos{176, 32};
+constexpr Point menuPos{240, 64};
 
 const ObjectTypes<obj_ui_keyMapper> types;
 
@@ -46,13 +48,13 @@ void obj_ui_keyMapper::step() {
 
 void obj_ui_keyMapper::drawGui() {
   dimScreen(0.5);
-  draw_sprite(spr_ent_wpnSelectUI_BG, 0, panelPos.x, panelPos.y);
+  draw_sprite(spr_ent_wpnSelectUI_BG, 0, bgSprPos.x, bgSprPos.y);
   draw_set_font(fnt_cb);
   draw_set_halign(fa_center);
   if (state == State::closing) {
-    draw_text(textPos.x, textPos.y + 12, "!...Done...!");
+    draw_text(menuPos.x, menuPos.y + 12, finTxt);
   } else {
-    draw_text(textPos.x, textPos.y, state == State::asking ? prompts[curKey] : "...CONFIRMED...");
+    draw_text(menuPos.x, menuPos.y, state == State::asking ? txt[curKey] : waitingTxt);
   }
   resetPen();
 }

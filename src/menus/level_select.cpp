@@ -15,7 +15,7 @@ constexpr int ratingCount = HARD + 1;
 
 constexpr Point titlePos{672, 46};
 constexpr Point treePos{672, 112};
-constexpr Point descriptionPos{432, 384};
+constexpr Point txtBoxPos{432, 384};
 // The pictures of the stages and of the ratings lie in two rows, each centred on this left edge.
 constexpr double middleSlotX = 624;
 constexpr double slotPitch = 128;
@@ -54,7 +54,7 @@ class obj_ui_lvlSelect : public Object<obj_ui_lvlSelect, MenuScreen> {
   void create() override {
     Parent::create();
     global.statRun = false;
-    txtBox = instance_create<obj_ui_textboxLvLSel>(descriptionPos.x, descriptionPos.y);
+    txtBox = instance_create<obj_ui_textboxLvLSel>(txtBoxPos.x, txtBoxPos.y);
   }
 
   void onDestroy() override {

@@ -19,8 +19,8 @@ constexpr std::string_view buildDateSt = "BUILD DATE: 2016-11-28";
 constexpr Point titlePos{640, 64};
 constexpr Point treePos{640, 112};
 constexpr Point lvlImgPos{416, 128};
-constexpr Point descriptionPos{544, 144};
-constexpr Point controlsPos{416, 240};
+constexpr Point txtBox2Pos{544, 144};  // the stage's description
+constexpr Point txtBoxPos{416, 240};   // the controls
 constexpr Point hiScorePos{624, 440};
 /// The side of a stage's square in the tree.
 constexpr double treeCell = 32;
@@ -65,8 +65,8 @@ class obj_ui_mainMen : public Object<obj_ui_mainMen, MenuScreen> {
   void create() override {
     Parent::create();
     lvlSel = global.LvLReached;
-    txtBox = instance_create<obj_ui_textboxMSG>(controlsPos.x, controlsPos.y);
-    txtBox2 = instance_create<obj_ui_textboxLvLSel>(descriptionPos.x, descriptionPos.y);
+    txtBox = instance_create<obj_ui_textboxMSG>(txtBoxPos.x, txtBoxPos.y);
+    txtBox2 = instance_create<obj_ui_textboxLvLSel>(txtBox2Pos.x, txtBox2Pos.y);
     hiScoreBox = instance_create<obj_steamStats>(hiScorePos.x, hiScorePos.y);
     showChoice();
     alarm[0] = room_speed() * random_range(0.5, 4);
@@ -114,8 +114,8 @@ class obj_ui_mainMen : public Object<obj_ui_mainMen, MenuScreen> {
   void draw() override {
     drawStageChoice();
     drawCaptions();
-    draw_sprite_ext(spr_ui_keys, 0, controlsPos.x, controlsPos.y + 16, 1, 1, 0, c_white, 0.7);
-    draw_sprite_ext(spr_ui_gamepad, 0, controlsPos.x, controlsPos.y + 100, 1, 1, 0, c_white, 0.7);
+    draw_sprite_ext(spr_ui_keys, 0, txtBoxPos.x, txtBoxPos.y + 16, 1, 1, 0, c_white, 0.7);
+    draw_sprite_ext(spr_ui_gamepad, 0, txtBoxPos.x, txtBoxPos.y + 100, 1, 1, 0, c_white, 0.7);
     drawMenu(global.fnt12px, c_white, c_white);
   }
 

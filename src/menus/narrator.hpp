@@ -4,11 +4,12 @@
 
 namespace ixla {
 
-/// Types out the pages of a story, with a tick for each letter. It keeps alarm 0 for that.
+/// Types out the pages of a story, with a tick for each letter. Alarm 0 types, and alarm 1 closes it.
 class Narrator : public Instance {
  public:
   void create() override;
   void alarm0() override;
+  void alarm1() override { instance_destroy(); }
 
  protected:
   explicit Narrator(Pages pages) : story(pages) {}

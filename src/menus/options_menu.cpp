@@ -12,6 +12,9 @@ enum Item { KEY_CONFIG, MUSIC_VOLUME, STEAM_SCORE, V_SYNCH, SAVE };
 
 constexpr int loudestStep = 10;
 
+constexpr std::string_view miniTitleSt = "Options Menu:";
+constexpr std::string_view titleSt = "SYSTEM";
+
 constexpr Point miniTitlePos{192, 12};
 constexpr Point titlePos{240, 22};
 constexpr Point mVolMarker{320, 174};
@@ -106,10 +109,10 @@ class obj_ui_optionsNav : public Object<obj_ui_optionsNav, MenuScreen> {
   static void drawHeadings() {
     draw_set_halign(fa_left);
     draw_set_font(fnt_cb);
-    drawSilver(miniTitlePos.x, miniTitlePos.y, "Options Menu:");
+    drawSilver(miniTitlePos.x, miniTitlePos.y, miniTitleSt);
     draw_set_halign(fa_center);
     draw_set_font(fn_message_main);
-    draw_text_colour(titlePos.x, titlePos.y, "SYSTEM", txtCol_red1, txtCol_red2, 0.8);
+    draw_text_colour(titlePos.x, titlePos.y, titleSt, txtCol_red1, txtCol_red2, 0.8);
   }
 
   void drawSettings() const {

@@ -22,6 +22,10 @@ constexpr std::string_view outroPages[]{
     "Thank you for playing!#A game by Talvenor",
 };
 
+constexpr Point txtPos{22, 160};
+constexpr int textWidth = 390;
+constexpr Point nxtBtnPos{430, 245};
+
 /// Pages of text under the frames of the instance's sprite. A page cannot be turned in its first two seconds.
 class StoryScreen : public Narrator {
  public:
@@ -46,7 +50,7 @@ class StoryScreen : public Narrator {
 
   void draw() override {
     draw_self();
-    drawPage({22, 160}, 390, {430, 245});
+    drawPage(txtPos, textWidth, nxtBtnPos);
   }
 
  protected:

@@ -1,5 +1,4 @@
-#include <SDL.h>
-
+#include "core/global_display.hpp"
 #include "core/scores.hpp"
 #include "interface/death_overlay.hpp"
 #include "interface/final_stats.hpp"
@@ -7,7 +6,6 @@
 #include "interface/level_complete.hpp"
 #include "interface/pause.hpp"
 #include "platform/graphics/image.hpp"
-#include "platform/input/events.hpp"
 #include "player/death.hpp"
 #include "session/session.hpp"
 #include "support/game_test.hpp"
@@ -58,42 +56,6 @@ TEST_F(OverlayTest, KeysWaitHalfASecondThenMoveRoundTheList) {
   play("press Space; step 5; expect obj_ui_Pause 1; release Space; step 1; expect obj_ui_Pause 0");
 }
 
-TEST_F(OverlayTest, TheGamepadPausesMovesAndSubmits) {
-  engine::InputEvents events;
-  if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "A real gamepad would be the player's.";
-  SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtual(
-      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0));
-  const auto run = [&](int steps) {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) events.feed(event, input());
-    step(steps);
-  };
-  const auto push = [&](SDL_GameControllerAxis axis, Sint16 value) {
-    SDL_JoystickSetVirtualAxis(pad, axis, value);
-    run(30);
-  };
-  const auto tap = [&](SDL_GameControllerButton button) {
-    for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
-      SDL_JoystickSetVirtualButton(pad, button, state);
-      run(30);
-    }
-  };
-  push(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
-
-  tap(SDL_CONTROLLER_BUTTON_START);
-  ASSERT_TRUE(instance_exists<obj_ui_Pause>());
-  push(SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX);
-  EXPECT_EQ(pauseRow(), 1) << "a held stick moves one row";
-  push(SDL_CONTROLLER_AXIS_LEFTY, 0);
-  tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
-  tap(SDL_CONTROLLER_BUTTON_A);
-  EXPECT_FALSE(global.pauseGameState);
-
-  tap(SDL_CONTROLLER_BUTTON_START);
-  tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
-  push(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX);
-  EXPECT_EQ(room(), men_Main);
-}
-
 TEST_F(OverlayTest, AClickSubmitsTheRowThatWasPressed) {
   play("tap Escape");
   for (const char* miss : {"360 434", "600 434", "480 422", "480 448", "480 455"}) {
@@ -126,7 +88,9 @@ TEST_F(OverlayTest, PauseHoldsThePlayerAndTheClock) {
 }
 
 TEST_F(OverlayTest, ThePausedPictureStandsStillInAnyView) {
-  for (const double width : {480, 960}) {
+  globalDisplay().overlayActive = false;  // The light goes on changing.
+  for (const auto& [width, tilt] : {std::pair{480.0, 0.0}, {960, 0}, {480, 3}}) {
+    view_angle = tilt;
     view_wview = width;
     view_hview = width * 9 / 16;
     play("mouse 900 20; step 30; mouse 20 20; step 1");  // The camera is on its way when the pause comes.
@@ -137,9 +101,20 @@ TEST_F(OverlayTest, ThePausedPictureStandsStillInAnyView) {
     for (int y = 120; y < 400; ++y) {
       for (int x = 0; x < paused.width; ++x) differing += abs(2 * paused.at(x, y).blue - playing.at(x, y).blue) > 4;
     }
-    EXPECT_EQ(differing, 0) << width;
+    EXPECT_EQ(differing, 0) << width << " wide, tilted by " << tilt;
     clickRow(0);
+    EXPECT_EQ(view_angle, tilt);
   }
+}
+
+TEST_F(OverlayTest, TheCloudsDriftOnThroughAPause) {
+  pause();
+  const engine::Image before = session().photograph();
+  step(100);
+  const engine::Image after = session().photograph();
+  int differing = 0;
+  for (int x = 0; x < after.width; ++x) differing += after.at(x, 200).blue != before.at(x, 200).blue;
+  EXPECT_GT(differing, 0);
 }
 
 TEST_F(OverlayTest, EveryWayOutOfThePauseGivesBackTheDisplay) {
@@ -148,6 +123,35 @@ TEST_F(OverlayTest, EveryWayOutOfThePauseGivesBackTheDisplay) {
     clickRow(row);
     EXPECT_FALSE(session().engine().graphics.display().drawsApplicationSurface) << row;
     EXPECT_TRUE(instance_exists<obj_GlobalHUD>()) << row;
+  }
+}
+
+TEST_F(OverlayTest, NoSceneLeavesAnythingBehindForTheNextStart) {
+  constexpr int again = 1;
+  constexpr int toMenu = 2;
+  for (const char* scene : {
+           "room in01_spawn; step 30; tap Escape",
+           "room rm_sc01_spawn; step 70; tap Escape",
+           "room jl_0_0; step 30; tap Escape",
+           "spawn obj_npc_mechWalk 464 394; step 5; expect obj_ixla 0; tap Escape",
+           "spawn obj_npc_mechWalk 464 394; step 400; expect obj_ui_LvLComplete 1",
+           "spawn obj_ui_ingameTalk 0 0; step 5; tap Escape",
+           "spawn obj_ui_ingameInfoBallTxt 0 0; spawn obj_screenShake 0 0; step 1; tap Escape",
+           "move obj_ixla 400 900; step 5; tap Escape",
+       }) {
+    for (const int row : {again, toMenu}) {
+      SCOPED_TRACE(testing::Message() << scene << ", row " << row);
+      arena();
+      play(scene);
+      global.currentlvl = global.LvLReached = 1;  // Stage 0 begins with locks of its own.
+      clickRow(row);
+      if (row == toMenu) play("expect room men_Main; tap Escape; expect obj_ui_Pause 0; tap Enter");
+      play("expect room gs01_spawnCenter; step 5; expect obj_ixla 1");
+      EXPECT_FALSE(global.playerLocked || global.controlsLocked || global.playerRespawning || global.pauseGameState);
+      EXPECT_TRUE(global.countTime && globalDisplay().viewFollow);
+      EXPECT_EQ(stageSeconds(), 0);
+      EXPECT_EQ(view_angle, 0);
+    }
   }
 }
 

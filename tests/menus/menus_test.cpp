@@ -3,6 +3,7 @@
 #include "core/global.hpp"
 #include "core/global_input.hpp"
 #include "core/scores.hpp"
+#include "interface/pause.hpp"
 #include "menus/leaderboard_box.hpp"
 #include "menus/message_boxes.hpp"
 #include "platform/graphics/image.hpp"
@@ -273,6 +274,26 @@ TEST_F(GamepadMenusTest, AGamepadAloneSetsOptionsAndStartsARun) {
     press(SDL_CONTROLLER_BUTTON_A);
   }
   EXPECT_EQ(room(), in01_spawn);
+}
+
+TEST_F(GamepadMenusTest, TheGamepadPausesMovesAndSubmits) {
+  arena();
+  const auto pause = [this] {
+    press(SDL_CONTROLLER_BUTTON_START);
+    step(30);
+  };
+  pause();
+  ASSERT_TRUE(instance_exists<obj_ui_Pause>());
+  push(SDL_CONTROLLER_AXIS_LEFTY);
+  EXPECT_EQ(instance_first<obj_ui_Pause>()->menu.spos, 1) << "a held stick moves one row";
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(global.pauseGameState);
+
+  pause();
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  push(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+  EXPECT_EQ(room(), men_Main);
 }
 
 }  // namespace
