@@ -9,6 +9,10 @@ constexpr double scr_Approach(double value, double target, double step) {
   return is_below(value, target) ? std::min(value + step, target) : std::max(value - step, target);
 }
 
+inline Point pointAlong(Point from, double length, double dir) {
+  return {from.x + lengthdir_x(length, dir), from.y + lengthdir_y(length, dir)};
+}
+
 /// Turns by ten times `rate` degrees a second. It does not settle on the target, but swings about a line a little
 /// counter-clockwise of it: the nearer `accuracy` is to 1, the less. Returns false when either instance is missing.
 bool scr_graduallyTurn(Instance* turning, const Instance* target, double rate, double accuracy);

@@ -1,5 +1,6 @@
 #include "enemies/senses.hpp"
 
+#include "core/maths.hpp"
 #include "enemies/body.hpp"
 #include "player/ixla.hpp"
 #include "weapons/range_finder.hpp"

@@ -1,7 +1,5 @@
 #include "core/maths.hpp"
-#include "effects/explosions.hpp"
 #include "effects/puffs.hpp"
-#include "effects/screen_shake.hpp"
 #include "weapons/shootable_deco.hpp"
 #include "weapons/splash.hpp"
 #include "world/entity.hpp"
@@ -19,8 +17,7 @@ class Explosive : public obj_par_shootableDeco {
   void onDestroy() override {
     blastPlayer(*this);
     blastEntities(*this);
-    instance_create<obj_fx_xplosionMed>(x, y);
-    instance_create<obj_screenShake>(0, 0);
+    showBlast(*this);
   }
 
  private:

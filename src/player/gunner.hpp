@@ -12,14 +12,17 @@ class Gunner : public Runner {
 
   /// Shots leave this far above the origin.
   static constexpr double bevelOffsetY = 12;
+  /// The nail gun's reload, with which every body begins.
+  static constexpr double RL_NAIL = -0.11;
+  static constexpr double reload_time = 0;
 
   UpperState stateUpper = AIMING;
   bool holster = true;
   double holster_timer = 0;
   /// Seconds, counting up from below zero after a shot.
-  double reload_timer = -0.11;
+  double reload_timer = RL_NAIL;
 
-  bool isReloaded() const { return at_least(reload_timer, 0); }
+  bool isReloaded() const { return at_least(reload_timer, reload_time); }
 
   void create() override;
   void alarm2() override { footPlaced = false; }

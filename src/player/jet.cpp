@@ -19,6 +19,7 @@ constexpr double airFric = 0.25;
 constexpr double vxMaxA = 2.75;  // to the right
 constexpr double vxMaxB = 2.95;  // to the left
 constexpr double vyMax = 3;
+constexpr double reload_time = 0;
 
 // How far it keeps from the edges of the screen.
 constexpr int margin = 16;
@@ -56,7 +57,8 @@ void obj_ixla_jet::step() {
   flySideways(controls);
   puffExhaust();
   flyUpOrDown(controls);
-  if (keyboard_check(globalInput().k_jump) || gamepad_button_check_pressed(gp_face1)) fire();
+  const bool kFireWpn = keyboard_check(globalInput().k_jump) || gamepad_button_check_pressed(gp_face1);
+  if (kFireWpn) fire();
 }
 
 void obj_ixla_jet::flySideways(const Controls& controls) {
@@ -103,7 +105,7 @@ void obj_ixla_jet::puffExhaust() const {
 }
 
 void obj_ixla_jet::fire() {
-  if (at_least(reload_timer, 0)) scr_player_fireJetWeapon(*this);
+  if (at_least(reload_timer, reload_time)) scr_player_fireJetWeapon(*this);
 }
 
 void obj_ixla_jet::explode() const { instance_create<obj_fx_xplosionBig>(x, y); }

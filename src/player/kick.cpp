@@ -19,9 +19,11 @@ const ObjectTypes<obj_ixla_AttHitBox> types;
 }  // namespace
 
 Box obj_ixla_AttHitBox::area() const {
-  const int heel = round(x) + nearEdge * facing;
-  const int toe = round(x) + farEdge * facing;
-  return {std::min(heel, toe), round(y) + topEdge, std::max(heel, toe), round(y) + bottomEdge};
+  const int bboxleft = round(x) + std::min(nearEdge * facing, farEdge * facing);
+  const int bboxright = round(x) + std::max(nearEdge * facing, farEdge * facing);
+  const int bboxtop = round(y) + topEdge;
+  const int bboxbottom = round(y) + bottomEdge;
+  return {bboxleft, bboxtop, bboxright, bboxbottom};
 }
 
 void obj_ixla_AttHitBox::endStep() {

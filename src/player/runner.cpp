@@ -2,9 +2,9 @@
 
 #include "core/global.hpp"
 #include "core/maths.hpp"
+#include "level/push_block.hpp"
 #include "player/controls.hpp"
 #include "world/movement.hpp"
-#include "level/push_block.hpp"
 
 namespace ixla {
 namespace {
@@ -21,8 +21,10 @@ void shoveBlockAhead(Mover pusher) {
   auto* block = pusher.self.instance_place<obj_sol_PushBlock>(pusher.self.x + direction, pusher.self.y);
   if (!block) return;
   pusher.vx = clamp(pusher.vx, -1, 1);
+  const bool stuck = solidAt(*block, direction, 0) && solidAt(*block, direction, -1);
+  if (stuck) return;
   followSlope(*block, direction);
-  if (!solidAt(*block, direction, 0)) block->x += direction;
+  block->x += direction;
 }
 
 }  // namespace

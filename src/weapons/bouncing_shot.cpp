@@ -15,6 +15,8 @@ constexpr double vyMax = 6;
 constexpr double fric = 0.1;
 constexpr double bounceFactor = 0.8;
 
+void rebound(double& velocity) { velocity *= -bounceFactor; }
+
 }  // namespace
 
 void BouncingShot::create() {
@@ -34,24 +36,39 @@ void BouncingShot::fall() { vy = scr_Approach(vy, vyMax, grav); }
 
 void BouncingShot::slowDown() { vx = scr_Approach(vx, 0, fric); }
 
-void BouncingShot::bounce(double& velocity) { velocity *= -bounceFactor; }
-
-void BouncingShot::endStep() {
-  if (moveVertically(*this)) bounce(vy);
-  // After a bounce, what is left of the step's pixels go the other way.
-  for (int pixels = whole_steps(vx); pixels > 0; --pixels) {
-    followGround();
-    if (solidAt(*this, sign(vx), 0)) {
-      bounce(vx);
-    } else {
-      x += sign(vx);
-    }
-  }
-}
-
 void BouncingShot::draw() {
   draw_self();
   drawDebugBox(bbox());
+}
+
+bool bounceVertically(obj_par_Entity& shot) {
+  const bool blocked = moveVertically(shot);
+  if (blocked) rebound(shot.vy);
+  return blocked;
+}
+
+bool bounceOrAdvance(obj_par_Entity& shot) {
+  const bool blocked = solidAt(shot, sign(shot.vx), 0);
+  if (blocked) {
+    rebound(shot.vx);
+  } else {
+    shot.x += sign(shot.vx);
+  }
+  return blocked;
+}
+
+void rollAndBounce(obj_par_Entity& mine) {
+  bounceVertically(mine);
+  // After a rebound, what is left of the step's pixels go the other way.
+  const auto solidAhead = [&](int dy) { return solidAt(mine, sign(mine.vx), dy); };
+  for (int pixels = whole_steps(mine.vx); pixels > 0; --pixels) {
+    if (solidAhead(0) && !solidAhead(-1)) {
+      mine.y -= 1;
+      rebound(mine.vx);
+    }
+    if (solidAhead(2) && !solidAhead(1)) mine.y += 1;
+    bounceOrAdvance(mine);
+  }
 }
 
 }  // namespace ixla

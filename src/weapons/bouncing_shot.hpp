@@ -5,11 +5,10 @@
 
 namespace ixla {
 
-/// A shot that is lobbed along the aim, falls, and bounces off floors and walls. A ceiling only stops its rise.
+/// A shot that is lobbed along the aim, and falls.
 class BouncingShot : public obj_par_Entity {
  public:
   void create() override;
-  void endStep() override;
   void draw() override;
 
  protected:
@@ -19,13 +18,17 @@ class BouncingShot : public obj_par_Entity {
   bool growOld();
   void fall();
   void slowDown();
-  virtual void bounce(double& velocity);
-  /// Runs ahead of each pixel that it moves sideways.
-  virtual void followGround() {}
 
  private:
   double bspeed;
   Timer d_timer;
 };
+
+/// Rises or falls for one step, and tells whether it met a solid. A floor throws it back; a ceiling only stops it.
+bool bounceVertically(obj_par_Entity& shot);
+/// Moves one pixel sideways, or else rebounds from the wall there. Tells whether it rebounded.
+bool bounceOrAdvance(obj_par_Entity& shot);
+/// A mine's whole move for one step. It rolls down a slope, but one that rises throws it back.
+void rollAndBounce(obj_par_Entity& mine);
 
 }  // namespace ixla

@@ -21,10 +21,13 @@ class obj_fx_bulletDrone : public Object<obj_fx_bulletDrone> {
   void flyOut();
   void pullHome();
 
+  static constexpr double d_time = 0.35;  ///< Seconds until it turns for home.
+  static constexpr double r_time = 0.05;  ///< Seconds between two pulls towards the player.
+
   CarriedGlow glow;
   bool flyHome = false;
-  Timer d_timer{0.35};  ///< Until it turns for home.
-  Timer r_timer{0.05};  ///< Between two pulls towards the player.
+  Timer d_timer{d_time};
+  Timer r_timer{r_time};
 };
 
 }  // namespace ixla

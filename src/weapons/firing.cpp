@@ -13,6 +13,17 @@
 namespace ixla {
 namespace {
 
+// What a shot sets `reload_timer` to: the seconds until the next one, below zero.
+constexpr double RL_DRONE = -0.5;
+constexpr double RL_NAIL = Gunner::RL_NAIL;
+constexpr double RL_SG = -0.8;
+constexpr double RL_PROX = -1.3;
+constexpr double RL_ROX = -1.3;
+constexpr double RL_PLSM = -0.22;
+constexpr double RL_RAIL = -2;
+constexpr double RL_SAW = -0.8;
+constexpr double RL_BLZ = -0.4;
+
 /// For a shot that reads the aim by itself.
 template <class Shot>
 void launch(Point muzzle) {
@@ -30,26 +41,26 @@ void aim(Point muzzle) {
 struct Gun {
   std::string_view name;
   void (*shoot)(Point muzzle);
-  double reloadSeconds;
+  double reload;
   std::initializer_list<Sound> sounds;
   bool ejectsCasing = false;
 };
 
 /// In the order of `Weapon`.
 const Gun guns[weaponKinds]{
-    {"DRONE", launch<obj_fx_bulletDrone>, 0.5, {snd_ixla_shot_drone01, snd_ixla_shot_drone02}},
+    {"DRONE", launch<obj_fx_bulletDrone>, RL_DRONE, {snd_ixla_shot_drone01, snd_ixla_shot_drone02}},
     {"NAIL GUN",
      aim<obj_fx_bulletTrail, 1, 2>,
-     0.11,
+     RL_NAIL,
      {snd_ixla_shot_nail_n0, snd_ixla_shot_nail_n1, snd_ixla_shot_nail_n2},
      true},
-    {"SPRAY GUN", aim<obj_fx_bulletTrail, 6, 6>, 0.8, {snd_ixla_shot_sg}, true},
-    {"PROX LAUNCHER", launch<obj_fx_bulletProx2>, 1.3, {snd_ixla_shot_prox}},
-    {"ROCKET LAUNCHER", launch<obj_fx_bulletRox>, 1.3, {snd_ixla_shot_rox}},
-    {"PLASMA GUN", launch<obj_fx_bullet_plasma>, 0.22, {snd_ixla_shot_plasma01, snd_ixla_shot_plasma02}},
-    {"RAIL GUN", aim<obj_fx_railTrail>, 2, {snd_ixla_shot_rail_n0}, true},
-    {"SAW GUN", launch<obj_fx_bulletSaw>, 0.8, {snd_ixla_shot_prox}},
-    {"BLITZ GUN", aim<obj_fx_bullet_blitzInit>, 0.4, {snd_ixla_shot_blz01, snd_ixla_shot_blz02}},
+    {"SPRAY GUN", aim<obj_fx_bulletTrail, 6, 6>, RL_SG, {snd_ixla_shot_sg}, true},
+    {"PROX LAUNCHER", launch<obj_fx_bulletProx2>, RL_PROX, {snd_ixla_shot_prox}},
+    {"ROCKET LAUNCHER", launch<obj_fx_bulletRox>, RL_ROX, {snd_ixla_shot_rox}},
+    {"PLASMA GUN", launch<obj_fx_bullet_plasma>, RL_PLSM, {snd_ixla_shot_plasma01, snd_ixla_shot_plasma02}},
+    {"RAIL GUN", aim<obj_fx_railTrail>, RL_RAIL, {snd_ixla_shot_rail_n0}, true},
+    {"SAW GUN", launch<obj_fx_bulletSaw>, RL_SAW, {snd_ixla_shot_prox}},
+    {"BLITZ GUN", aim<obj_fx_bullet_blitzInit>, RL_BLZ, {snd_ixla_shot_blz01, snd_ixla_shot_blz02}},
 };
 
 const Gun& gunOf(Weapon weapon) { return guns[static_cast<int>(weapon)]; }
@@ -58,7 +69,7 @@ void discharge(obj_ixla& player, Point muzzle) {
   const Gun& gun = gunOf(player.currentWpn);
   if (gun.ejectsCasing) instance_create<obj_fx_nailerHull>(muzzle.x, muzzle.y);
   gun.shoot(muzzle);
-  player.reload_timer = -gun.reloadSeconds;
+  player.reload_timer = gun.reload;
   player.playSound(choose(gun.sounds), 10);
 }
 

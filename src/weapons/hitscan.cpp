@@ -1,6 +1,7 @@
 #include "weapons/hitscan.hpp"
 
 #include "core/global.hpp"
+#include "core/maths.hpp"
 #include "effects/flashes.hpp"
 #include "effects/impacts.hpp"
 #include "effects/particles.hpp"
@@ -11,6 +12,8 @@ namespace ixla {
 namespace {
 
 constexpr double gunRange = 512;
+constexpr double nailDamage = 1;
+constexpr double railDamage = 25;
 /// The end of a line touches nothing that the line passes through.
 constexpr double sparedTip = 10;
 
@@ -19,7 +22,8 @@ class obj_fx_bullet_blitz : public Object<obj_fx_bullet_blitz, Hitscan> {
  public:
   static constexpr ObjectInfo info{.name = "obj_fx_bullet_blitz", .sprite = spr_fx_bullet_blitz};
 
-  obj_fx_bullet_blitz() : Object(128, 0.1, object_type<obj_fx_tinyImpact>) {}
+  obj_fx_bullet_blitz()
+      : Object(Kind{.range = range_init, .fadeRate = 0.1, .impact = object_type<obj_fx_tinyImpact>}) {}
 
   void create() override {
     Parent::create();
@@ -28,8 +32,11 @@ class obj_fx_bullet_blitz : public Object<obj_fx_bullet_blitz, Hitscan> {
   }
 
  private:
+  static constexpr double range_init = 128;
+  static constexpr double damage = 5;
+
   void strike() override {
-    pierce(5);
+    pierce(damage);
     global.shake = 10;
   }
 };
@@ -37,9 +44,6 @@ class obj_fx_bullet_blitz : public Object<obj_fx_bullet_blitz, Hitscan> {
 const ObjectTypes<obj_fx_bulletTrail, obj_fx_railTrail, obj_fx_bullet_blitz> types;
 
 }  // namespace
-
-Hitscan::Hitscan(double longestReach, double fadeRate, const ObjectType& impactKind)
-    : Fading(fadeRate), range(longestReach), impact(impactKind) {}
 
 void Hitscan::create() { ++global.fireCount; }
 
@@ -72,7 +76,8 @@ void Hitscan::drawStretched(Sprite sprite) const {
                   image_alpha);
 }
 
-obj_fx_bulletTrail::obj_fx_bulletTrail() : Object(gunRange, 0.25, object_type<obj_fx_tinyImpact>) {}
+obj_fx_bulletTrail::obj_fx_bulletTrail()
+    : Object(Kind{.range = gunRange, .fadeRate = 0.25, .impact = object_type<obj_fx_tinyImpact>}) {}
 
 void obj_fx_bulletTrail::create() {
   Parent::create();
@@ -86,15 +91,18 @@ void obj_fx_bulletTrail::strike() {
   range = std::min(range, *collision_ent);
   // The range is only good to a pixel. Where a wall is nearer, this point lies inside the wall.
   const Point tip = pointAt(range + 1);
-  if (auto* victim = collision_point<obj_par_ShootableEnt>(tip.x, tip.y, true)) scr_damageEnemy(*victim, 1);
+  if (auto* victim = collision_point<obj_par_ShootableEnt>(tip.x, tip.y, true)) scr_damageEnemy(*victim, nailDamage);
 }
 
-obj_fx_railTrail::obj_fx_railTrail() : Object(gunRange, 0.05, object_type<obj_fx_railImpact>) {}
+obj_fx_railTrail::obj_fx_railTrail()
+    : Object(Kind{.range = gunRange, .fadeRate = 0.05, .impact = object_type<obj_fx_railImpact>}) {}
 
 void obj_fx_railTrail::create() {
   Parent::create();
   global.shake = 11;
 }
+
+void obj_fx_railTrail::strike() { pierce(railDamage); }
 
 void obj_fx_railTrail::draw() {
   Parent::draw();

@@ -14,7 +14,13 @@ class Hitscan : public Fading<> {
   void draw() override { drawStretched(sprite_index); }
 
  protected:
-  Hitscan(double longestReach, double fadeRate, const ObjectType& impactKind);
+  struct Kind {
+    double range;
+    double fadeRate;
+    const ObjectType& impact;  ///< What it leaves at the end of its line.
+  };
+
+  explicit Hitscan(const Kind& kind) : Fading(kind.fadeRate), range(kind.range), impact(kind.impact) {}
 
   /// Hurts whatever it hurts. `range` is already cut short at the first solid, and may be cut shorter.
   virtual void strike() = 0;
@@ -55,7 +61,7 @@ class obj_fx_railTrail : public Object<obj_fx_railTrail, Hitscan> {
   void draw() override;
 
  private:
-  void strike() override { pierce(25); }
+  void strike() override;
 };
 
 }  // namespace ixla

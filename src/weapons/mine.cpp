@@ -1,16 +1,19 @@
 #include "weapons/mine.hpp"
 
-#include "weapons/projectile.hpp"
 #include "weapons/shootable_deco.hpp"
 #include "weapons/splash.hpp"
-#include "world/movement.hpp"
 
 namespace ixla {
 namespace {
 
+constexpr double launchSpeed = 6.5;
+constexpr double d_time = 2.5;  // seconds
+
 const ObjectTypes<obj_fx_bulletProx2> types;
 
 }  // namespace
+
+obj_fx_bulletProx2::obj_fx_bulletProx2() : Object(launchSpeed, d_time) {}
 
 void obj_fx_bulletProx2::step() {
   const bool fuseOut = growOld();
@@ -18,20 +21,11 @@ void obj_fx_bulletProx2::step() {
   if (fuseOut || place_meeting<obj_par_ShootableEnt>(x, y)) {
     instance_destroy();
     friendlyBlast(*this);
-    showExplosion(*this);
+    showBlast(*this);
   } else {
     hitTouchedDeco(*this);
   }
   if (is_outside_room()) instance_destroy();
-}
-
-/// It rolls down a slope, but one that rises throws it back.
-void obj_fx_bulletProx2::followGround() {
-  if (solidAt(*this, sign(vx), 0) && !solidAt(*this, sign(vx), -1)) {
-    y -= 1;
-    bounce(vx);
-  }
-  if (solidAt(*this, sign(vx), 2) && !solidAt(*this, sign(vx), 1)) y += 1;
 }
 
 }  // namespace ixla

@@ -9,12 +9,10 @@ class obj_fx_bulletProx2 : public Object<obj_fx_bulletProx2, BouncingShot> {
  public:
   static constexpr ObjectInfo info{.name = "obj_fx_bulletProx2", .sprite = spr_fx_Prox, .depth = 43};
 
-  obj_fx_bulletProx2() : Object(6.5, 2.5) {}
+  obj_fx_bulletProx2();
 
   void step() override;
-
- private:
-  void followGround() override;
+  void endStep() override { rollAndBounce(*this); }
 };
 
 }  // namespace ixla

@@ -1,5 +1,7 @@
 #include "weapons/range_finder.hpp"
 
+#include "core/maths.hpp"
+
 namespace ixla {
 
 std::optional<double> scr_rangeFinder(const Instance& self, Point from, double dir, double range, const ObjectType& obj,

@@ -9,10 +9,6 @@ namespace ixla {
 
 // None of these queries finds `self`. With `prec` they mind per-pixel masks; without it, only boxes.
 
-inline Point pointAlong(Point from, double length, double dir) {
-  return {from.x + lengthdir_x(length, dir), from.y + lengthdir_y(length, dir)};
-}
-
 /// How far along the ray the first instance of `obj` begins, to within a pixel; nothing if none does within `range`.
 std::optional<double> scr_rangeFinder(const Instance& self, Point from, double dir, double range, const ObjectType& obj,
                                       bool prec);

@@ -17,9 +17,9 @@ void RocketLike::beginStep() {
 }
 
 void RocketLike::probe() {
-  touchedTarget = find_at_place(targetKind, x, y);
+  shootableEnt = find_at_place(targetKind, x, y);
   hitSomething =
-      touchedTarget || solidAt(*this, -1, 0) || solidAt(*this, 1, 0) || solidAt(*this, 0, -1) || solidAt(*this, 0, 1);
+      shootableEnt || solidAt(*this, -1, 0) || solidAt(*this, 1, 0) || solidAt(*this, 0, -1) || solidAt(*this, 0, 1);
 }
 
 void RocketLike::step() {
@@ -28,7 +28,7 @@ void RocketLike::step() {
   steer();
   if (hitSomething || d_timer.isOverdue()) {
     instance_destroy();
-    strike(touchedTarget.get());
+    strike(shootableEnt.get());
   }
   if (is_outside_room()) instance_destroy();
 }

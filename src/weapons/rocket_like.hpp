@@ -25,11 +25,15 @@ class RocketLike : public obj_par_Entity {
  private:
   void probe();
 
+  // Seconds.
+  static constexpr double d_time = 1.2;
+  static constexpr double smokeTime = 0.01;
+
   const ObjectType& targetKind;
-  Handle<Instance> touchedTarget;
+  Handle<Instance> shootableEnt;
   bool hitSomething = false;
-  Timer d_timer{1.2};
-  Timer smokeTimer{0.01};
+  Timer d_timer{d_time};
+  Timer smokeTimer{smokeTime};
 };
 
 }  // namespace ixla

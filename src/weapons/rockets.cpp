@@ -12,6 +12,8 @@ namespace {
 constexpr double bspeed = 12;
 constexpr double fric = 0.1;
 constexpr double vyMax = 12;
+/// The gravity on the player's rocket.
+constexpr double drop = 0.1;
 
 const ObjectTypes<obj_fx_bulletRox, obj_fx_turretRox> types;
 
@@ -23,11 +25,6 @@ void Rocket::create() {
   image_speed = 0.2F;
 }
 
-void Rocket::launch(double dir) {
-  launchAlong(*this, dir, bspeed);
-  heading = dir;
-}
-
 /// Whether it is on the ground is settled at the launch: a rocket that starts there skims along it.
 void Rocket::steer() {
   if (onGround) {
@@ -37,30 +34,35 @@ void Rocket::steer() {
   }
 }
 
-void Rocket::draw() { draw_sprite_ext(sprite_index, image_index, x, y, 1, 1, heading, c_white, image_alpha); }
+void Rocket::drawPointing(double angle) const {
+  draw_sprite_ext(sprite_index, image_index, x, y, 1, 1, angle, c_white, image_alpha);
+}
+
+obj_fx_bulletRox::obj_fx_bulletRox() : Object(object_type<obj_par_ShootableEnt>, drop) {}
 
 void obj_fx_bulletRox::create() {
   Parent::create();
   ++global.fireCount;
-  launch(global.aimAngle);
+  ia = global.aimAngle;
+  launchAlong(*this, ia, bspeed);
 }
 
 void obj_fx_bulletRox::strike(Instance* /*target*/) {
   friendlyBlast(*this);
-  showExplosion(*this);
+  showBlast(*this);
 }
 
 obj_fx_turretRox::obj_fx_turretRox() : Object(object_type<obj_ixla>, 0) {}
 
 void obj_fx_turretRox::steer() {
-  if (!targetSet) launch(targetDir);
+  if (!targetSet) launchAlong(*this, targetDir, bspeed);
   targetSet = true;
   Parent::steer();
 }
 
 void obj_fx_turretRox::strike(Instance* /*target*/) {
   blastPlayer(*this);
-  showExplosion(*this);
+  showBlast(*this);
 }
 
 }  // namespace ixla

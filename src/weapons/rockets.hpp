@@ -8,17 +8,15 @@ namespace ixla {
 class Rocket : public RocketLike {
  public:
   void create() override;
-  void draw() override;
 
  protected:
   Rocket(const ObjectType& targets, double fallRate) : RocketLike(targets), grav(fallRate) {}
 
-  void launch(double dir);
   void steer() override;
+  void drawPointing(double angle) const;
 
  private:
   double grav;
-  double heading = 0;
 };
 
 /// The rocket launcher's shot. It drops as it flies.
@@ -26,12 +24,15 @@ class obj_fx_bulletRox : public Object<obj_fx_bulletRox, Rocket> {
  public:
   static constexpr ObjectInfo info{.name = "obj_fx_bulletRox", .sprite = spr_fx_Rocket, .depth = 43};
 
-  obj_fx_bulletRox() : Object(object_type<obj_par_ShootableEnt>, 0.1) {}
+  obj_fx_bulletRox();
 
   void create() override;
+  void draw() override { drawPointing(ia); }
 
  private:
   void strike(Instance* target) override;
+
+  double ia = 0;  ///< The aim that it was fired along.
 };
 
 /// The turret's shot. It flies straight, through every enemy, and hurts only the player.
@@ -41,7 +42,9 @@ class obj_fx_turretRox : public Object<obj_fx_turretRox, Rocket> {
 
   obj_fx_turretRox();
 
-  double targetDir = 0;  ///< For its creator to set. It is read once, in the first step.
+  double targetDir = 0;  ///< For its creator to set. It takes off that way in its first step.
+
+  void draw() override { drawPointing(targetDir); }
 
  private:
   void steer() override;

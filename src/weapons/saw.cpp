@@ -6,11 +6,15 @@
 namespace ixla {
 namespace {
 
+constexpr double launchSpeed = 12;
+constexpr double d_time = 1.5;  // seconds
 constexpr double damage = 5;
 
 const ObjectTypes<obj_fx_bulletSaw> types;
 
 }  // namespace
+
+obj_fx_bulletSaw::obj_fx_bulletSaw() : Object(launchSpeed, d_time) {}
 
 void obj_fx_bulletSaw::create() {
   Parent::create();
@@ -32,8 +36,14 @@ void obj_fx_bulletSaw::step() {
   hitTouchedDeco(*this);
 }
 
-void obj_fx_bulletSaw::bounce(double& velocity) {
-  Parent::bounce(velocity);
+void obj_fx_bulletSaw::endStep() {
+  if (bounceVertically(*this)) clang();
+  for (int pixels = whole_steps(vx); pixels > 0; --pixels) {
+    if (bounceOrAdvance(*this)) clang();
+  }
+}
+
+void obj_fx_bulletSaw::clang() const {
   burstParticles(x, y, fx_sparks, 4);
   playSound(snd_ixla_shot_sawBounce);
 }

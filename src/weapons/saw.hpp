@@ -9,13 +9,14 @@ class obj_fx_bulletSaw : public Object<obj_fx_bulletSaw, BouncingShot> {
  public:
   static constexpr ObjectInfo info{.name = "obj_fx_bulletSaw", .sprite = spr_fx_bullet_saw, .depth = 41};
 
-  obj_fx_bulletSaw() : Object(12, 1.5) {}
+  obj_fx_bulletSaw();
 
   void create() override;
   void step() override;
+  void endStep() override;
 
  private:
-  void bounce(double& velocity) override;
+  void clang() const;
   void playSound(Sound sound) const { audio_play_sound_on(s_emit, sound, false, 1); }
 
   AudioEmitter s_emit;

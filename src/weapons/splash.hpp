@@ -15,6 +15,8 @@ void friendlyBlast(const Instance& blast);
 void blastPlayer(const Instance& blast);
 /// Hurts every shootable entity in reach.
 void blastEntities(const Instance& blast);
+/// The sight and sound of a blast.
+void showBlast(const Instance& blast);
 
 /// Kills, and does not push.
 void scr_splashDamageTurret(Runner& player, const Instance& blast);

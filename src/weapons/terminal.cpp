@@ -54,7 +54,7 @@ void obj_ent_wpnSelectionUI::drawGui() {
   draw_set_font(fnt_cb);
   drawSelection(wpnSel);
   drawAnswers(menu);
-  resetPen();
+  draw_set_halign(fa_left);
 }
 
 void scr_ui_menu_wpnSel_submit(obj_ent_wpnSelectionUI& terminal) {

@@ -26,11 +26,13 @@ class obj_ent_wpnSpawn : public Object<obj_ent_wpnSpawn> {
   void shuffleOffer();
   void openTerminal();
 
+  static constexpr double time = 0.8;  ///< Seconds between two changes of the offer.
+
   Handle<obj_lvl_ent_wpnPickup> wpn;
   Handle<Instance> icon;
   Weapon activeWpn = Weapon::drone;
   bool loaded = false;  ///< Neither in use nor resting.
-  Timer timer{0.8};     ///< Between two changes of the offer.
+  Timer timer{time};
 };
 
 }  // namespace ixla

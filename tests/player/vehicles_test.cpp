@@ -56,6 +56,29 @@ TEST_F(Mech, ShovesAPushBlockAPixelAStepUntilItIsStuck) {
   EXPECT_EQ(mech.bbox().right, block.bbox().left - 1);
 }
 
+TEST_F(Mech, CannotShoveABlockDownUnderALedgeThatItTouches) {
+  auto& mech = board<obj_ixla_mech>(468);
+  ground(512, floorY - 48, 528, floorY - 32);
+  const auto& block = instance_create<obj_sol_PushBlock>(480, floorY - 33);
+  mech.vx = 2;
+  step();
+  EXPECT_EQ(block.x, 480);
+  EXPECT_EQ(mech.vx, 0);
+}
+
+TEST_F(Mech, SoundsTwoFootfallsInEachWalkCycle) {
+  board<obj_ixla_mech>(400);
+  play("press D; step 20");
+  int footfalls = 0;
+  constexpr int fourCycles = 170;
+  for (int steps = 0; steps < fourCycles; ++steps) {
+    audio_stop_sound(snd_ixla_jland2);
+    step();
+    footfalls += audio_is_playing(snd_ixla_jland2);
+  }
+  EXPECT_EQ(footfalls, 8);
+}
+
 TEST_F(Mech, DiesOnceOutsideTheRoomAndRetryRestartsTheRoom) {
   play("room rm_ailab_mechwalk01; remove obj_ixla_mech; spawn obj_ixla_mech 80 240");
   play("step 30; move obj_ixla_mech 400 700; step 59; expect obj_ui_death 0");
@@ -93,6 +116,17 @@ TEST_F(IntroRunner, WaitsUnseenThenFadesInAndOutrunsTheView) {
 
   play("room men_Main");
   EXPECT_TRUE(globalDisplay().viewFollow);
+}
+
+TEST_F(IntroRunner, JumpsHighAndFloatsDown) {
+  auto& runner = board<obj_ixla_noise>(1000);
+  const float standing = runner.y;
+  global.playerLocked = false;
+  play("press Space; step 35");
+  EXPECT_EQ(standing - runner.y, 78);
+  step(30);
+  EXPECT_EQ(runner.vy, 2);
+  EXPECT_EQ(runner.sprite_index, spr_ixla_n_R_jfall);
 }
 
 class Jet : public GameTest {
@@ -149,6 +183,15 @@ TEST_F(Jet, CountsAKillOnceThoughTheVictimStays) {
   play("press Space; step 30; release Space; step 30");
   EXPECT_EQ(global.hits, 6);
   EXPECT_EQ(global.kills, 1);
+}
+
+TEST_F(Jet, WastesItsShotsOnAVictimThatIsNotActive) {
+  emptySky();
+  auto& victim = target(15);
+  victim.active = false;
+  play("tap Space; step 30; expect obj_fx_bulletJetShot 0");
+  EXPECT_EQ(victim.myHP, 15);
+  EXPECT_EQ(global.hits, 0);
 }
 
 TEST_F(Jet, TakesItsSoundsWithItAtARoomChange) {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "effects/particles.hpp"
+#include "platform/graphics/drawing.hpp"
 #include "platform/input/input_state.hpp"
 #include "support/game_test.hpp"
 #include "weapons/damage.hpp"
@@ -187,6 +188,46 @@ TEST_F(Weapons, LightningReachesThreeTargetsAtMost) {
   EXPECT_EQ(global.kills, 3);
 }
 
+TEST_F(Weapons, LobbedShotsLeaveAtWholeSpeeds) {
+  const struct {
+    const ObjectType& shot;
+    double aim, vx, vy;
+  } launches[]{
+      // The mine's 6.5 lies halfway between two speeds, so these turn on the last digits of the sine.
+      {object_type<obj_fx_bulletProx2>, 0, 6, 0},    {object_type<obj_fx_bulletProx2>, 90, 0, -6},
+      {object_type<obj_fx_bulletProx2>, 180, -6, 0}, {object_type<obj_fx_bulletProx2>, 45, 5, -5},
+      {object_type<obj_fx_bulletSaw>, 20, 11, -4},   {object_type<obj_fx_bulletSaw>, 225, -8, 8},
+      {object_type<obj_fx_bulletRox>, 60, 6, -10},
+  };
+  for (const auto& launch : launches) {
+    global.aimAngle = launch.aim;
+    const auto* shot = instance_create(600, 200, launch.shot).as<obj_par_Entity>();
+    EXPECT_EQ(std::pair(shot->vx, shot->vy), std::pair(launch.vx, launch.vy)) << launch.aim;
+  }
+}
+
+TEST_F(Weapons, TheSawBouncesOffFloorsAndWallsButDropsFromCeilings) {
+  ground(640, 192, 656, floorY);
+  ground(704, 192, 800, 208);
+  const struct {
+    Point from, velocity, rebound;
+  } throws[]{
+      {{560, floorY - 6}, {0, 6}, {0, -4.8}},
+      {{634, 300}, {10.1, 0}, {-8, 0.2}},
+      {{750, 214}, {0, -6}, {0, 0}},
+  };
+  for (const auto& [from, velocity, rebound] : throws) {
+    auto& saw = instance_create<obj_fx_bulletSaw>(from.x, from.y);
+    saw.vx = velocity.x;
+    saw.vy = velocity.y;
+    step();
+    EXPECT_DOUBLE_EQ(saw.vx, rebound.x) << from.x;
+    EXPECT_DOUBLE_EQ(saw.vy, rebound.y) << from.x;
+    EXPECT_TRUE(audio_is_playing(snd_ixla_shot_sawBounce)) << from.x;
+    play("remove obj_fx_bulletSaw; step 1");
+  }
+}
+
 TEST_F(Weapons, TheSawKeepsCuttingWhatItLiesIn) {
   const Target& target = targetAt(600);
   auto& saw = instance_create<obj_fx_bulletSaw>(616, floorY - 3);
@@ -231,6 +272,17 @@ TEST_F(Weapons, ATurretsRocketPassesEnemiesAndKillsThePlayer) {
   EXPECT_FALSE(target.gotHit);
 }
 
+TEST_F(Weapons, ATurretsRocketPointsItsWayBeforeItTakesOff) {
+  auto& rocket = instance_create<obj_fx_turretRox>(8, 8);
+  rocket.targetDir = 180;
+  Surface picture = surface_create(16, 16);
+  surface_set_target(picture);
+  rocket.draw();
+  surface_reset_target();
+  const engine::Corner tail = picture.texture->quads.at(0).front();
+  EXPECT_GT(tail.x, rocket.x);
+}
+
 TEST_F(Weapons, ABlastHurtsAllInReachAndPushesOnlyWhatFloats) {
   Target& floating = targetAt(632);
   floating.splashMove = true;
@@ -241,6 +293,15 @@ TEST_F(Weapons, ABlastHurtsAllInReachAndPushesOnlyWhatFloats) {
   EXPECT_EQ(rooted.vx, 0);
   EXPECT_EQ(rooted.damageTaken(), 10);
   EXPECT_FALSE(distant.gotHit);
+}
+
+TEST_F(Weapons, OneDroneIsOutUntilItIsCaught) {
+  restartWith(drone);
+  play("press MouseLeft; step 35");
+  EXPECT_EQ(global.fireCount, 1) << "though it has reloaded";
+  ASSERT_GT(stepsUntil([] { return player().droneHome; }), 0);
+  EXPECT_TRUE(audio_is_playing(snd_ixla_shot_drone_catch));
+  play("expect obj_fx_bulletDrone 0; step 1; expect obj_fx_bulletDrone 1");
 }
 
 TEST_F(Weapons, TheDroneOutlivesItsThrower) {
