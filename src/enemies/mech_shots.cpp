@@ -9,7 +9,8 @@
 #include "enemies/mine_glow.hpp"
 #include "enemies/remains.hpp"
 #include "player/death.hpp"
-#include "world/movement.hpp"
+#include "weapons/bouncing_shot.hpp"
+#include "weapons/projectile.hpp"
 
 namespace ixla {
 namespace {
@@ -23,9 +24,6 @@ constexpr double launchSpeed = bspeed / 6;
 constexpr double grav = 0.2;
 constexpr double vyMax = 6;
 constexpr double fric = 0.1;
-constexpr double bounceFactor = 0.8;
-
-void bounce(double& speed) { speed *= -bounceFactor; }
 
 const ObjectTypes<obj_enemy_mMech_Wav, obj_enemy_mMech_Prox> types;
 
@@ -41,9 +39,7 @@ void obj_enemy_mMech_Wav::create() {
   beginStep();
 }
 
-void obj_enemy_mMech_Wav::beginStep() {
-  hitSolid = solidAt(*this, -1, 0) || solidAt(*this, 1, 0) || solidAt(*this, 0, -1) || solidAt(*this, 0, 1);
-}
+void obj_enemy_mMech_Wav::beginStep() { hitSolid = isAgainstSolid(*this); }
 
 void obj_enemy_mMech_Wav::step() {
   d_timer.count();
@@ -86,10 +82,7 @@ void obj_enemy_mMech_Prox::fly() {
 }
 
 void obj_enemy_mMech_Prox::dashAtPlayer() {
-  const double dd = angle_difference(image_angle, point_direction(x, y, global.pX, global.pY));
-  const Point rP = scr_util_math_rotatePoint(0, bspeed, 0, 0, dd + 90);
-  vx = round(rP.x);
-  vy = round(rP.y);
+  launchAlong(*this, point_direction(x, y, global.pX, global.pY), bspeed);
   jumpedToTarget = true;
 }
 
@@ -100,24 +93,7 @@ void obj_enemy_mMech_Prox::timeOut() {
   instance_create<obj_screenShake>(0, 0);
 }
 
-void obj_enemy_mMech_Prox::endStep() {
-  if (moveVertically(*this)) bounce(vy);
-  for (int pixels = whole_steps(vx); pixels > 0; --pixels) rollOnePixel();
-}
-
-/// It climbs a one-pixel rise, but rebounds from it all the same. Each test looks the way it is going by then.
-void obj_enemy_mMech_Prox::rollOnePixel() {
-  if (solidAt(*this, sign(vx), 0) && !solidAt(*this, sign(vx), -1)) {
-    y -= 1;
-    bounce(vx);
-  }
-  if (solidAt(*this, sign(vx), 2) && !solidAt(*this, sign(vx), 1)) y += 1;
-  if (solidAt(*this, sign(vx), 0)) {
-    bounce(vx);
-  } else {
-    x += sign(vx);
-  }
-}
+void obj_enemy_mMech_Prox::endStep() { rollAndBounce(*this); }
 
 void obj_enemy_mMech_Prox::draw() {
   glow.moveTo(*this);

@@ -50,7 +50,6 @@ class obj_enemy_mMech_Prox : public Object<obj_enemy_mMech_Prox, obj_par_Entity>
   void fly();
   void dashAtPlayer();
   void timeOut();
-  void rollOnePixel();
 
   CarriedGlow glow;
   bool launchInit = false;

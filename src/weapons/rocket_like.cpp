@@ -1,8 +1,8 @@
 #include "weapons/rocket_like.hpp"
 
 #include "effects/puffs.hpp"
+#include "weapons/projectile.hpp"
 #include "weapons/shootable_deco.hpp"
-#include "world/movement.hpp"
 
 namespace ixla {
 
@@ -18,8 +18,7 @@ void RocketLike::beginStep() {
 
 void RocketLike::probe() {
   shootableEnt = find_at_place(targetKind, x, y);
-  hitSomething =
-      shootableEnt || solidAt(*this, -1, 0) || solidAt(*this, 1, 0) || solidAt(*this, 0, -1) || solidAt(*this, 0, 1);
+  hitSomething = shootableEnt || isAgainstSolid(*this);
 }
 
 void RocketLike::step() {
