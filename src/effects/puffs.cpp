@@ -39,9 +39,4 @@ void obj_fx_poof::create() {
   turnAtRandom(*this);
 }
 
-/// Without a sprite there is no animation to end it.
-void obj_fx_poof::endStep() {
-  if (!sprite_index) instance_destroy();
-}
-
 }  // namespace ixla

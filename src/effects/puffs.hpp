@@ -53,13 +53,12 @@ class obj_fx_jumpFXWallR : public Object<obj_fx_jumpFXWallR, PlayOnce> {
   static constexpr ObjectInfo info{.name = "obj_fx_jumpFXWallR", .sprite = spr_fx_jumpFXWallR, .depth = -10};
 };
 
-/// Marks a broken crate, if it is given a sprite.
+/// Marks a broken crate.
 class obj_fx_poof : public Object<obj_fx_poof, PlayOnce> {
  public:
-  static constexpr ObjectInfo info{.name = "obj_fx_poof", .depth = 1};
+  static constexpr ObjectInfo info{.name = "obj_fx_poof", .sprite = spr_fx_poof, .depth = 1};
 
   void create() override;
-  void endStep() override;
 };
 
 }  // namespace ixla

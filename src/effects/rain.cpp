@@ -18,10 +18,11 @@ constexpr ParticleType waterSplash{.sprite = spr_fx_rainImpact,
                                    .alphaAtDeath = 0};
 
 const ParticleType acidSplash = [] {
+  const Colour water_col = make_color_hsv(155, 60, 80);
   ParticleType type = waterSplash;
   type.sprite = {};
   type.size = {0.01, 0.025};
-  type.colourAtBirth = make_color_hsv(155, 60, 80);
+  type.colourAtBirth = water_col;
   return type;
 }();
 
@@ -36,11 +37,14 @@ class obj_fx_rainBG : public Object<obj_fx_rainBG, Storm<Rain>> {
 
   void create() override {
     Parent::create();
-    setDropCount(usualDrops, 200);
+    setDropCount(usualDrops, firstBand);
   }
 
  private:
-  bool isSpent(Point drop) const override { return drop.y > 32 * image_yscale; }
+  static constexpr double firstBand = 200;
+
+  double rain_fallRange() const { return sprite_get_height(sprite_index) * image_yscale; }
+  bool isSpent(Point drop) const override { return drop.y > rain_fallRange(); }
 };
 
 class obj_fx_acidRain : public Object<obj_fx_acidRain, SplashingRain> {
@@ -59,13 +63,11 @@ const ObjectTypes<obj_rain, obj_fx_rainBG, obj_fx_acidRain> types;
 
 }  // namespace
 
+int stormCount() { return instance_number<obj_rain>() + instance_number<obj_fx_rainBG>(); }
+
 void Rain::setDropCount(int count, double band) {
   while (rain_drops() < count) rain.push_back(seed(band));
   rain.resize(count);
-}
-
-Point Rain::fallVector() const {
-  return {lengthdir_x(rain_speed, rain_direction), lengthdir_y(rain_speed, rain_direction)};
 }
 
 Point Rain::seed(double band) const {
@@ -73,19 +75,8 @@ Point Rain::seed(double band) const {
   return {random_range(x - rain_range, x + rain_range), y - random(band)};
 }
 
-/// It was raining before the player came: each drop is somewhere along its way. Were they to start together, they
-/// would keep coming down as one sheet.
-void Rain::roomStart() {
-  const Point fall = fallVector();
-  for (Point& drop : rain) {
-    int steps = 0;
-    while (!isSpent(moved(drop, fall, steps + 1))) ++steps;
-    drop = moved(drop, fall, irandom_range(0, steps));
-  }
-}
-
 void Rain::draw() {
-  const Point fall = fallVector();
+  const Point fall{lengthdir_x(rain_speed, rain_direction), lengthdir_y(rain_speed, rain_direction)};
   for (Point& drop : rain) advance(drop, fall);
   drawStreaks(fall);
 }

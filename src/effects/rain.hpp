@@ -18,7 +18,6 @@ class Rain : public Instance {
   /// Added drops start in a band of this height.
   void setDropCount(int count, double band = startBand);
 
-  void roomStart() override;
   void draw() override;
 
  protected:
@@ -27,7 +26,6 @@ class Rain : public Instance {
 
   explicit Rain(Sprite streak) : tex(streak) {}
 
-  Point fallVector() const;
   Point seed(double band = startBand) const;
 
   /// Whether a drop that has come this far starts again.
@@ -61,11 +59,17 @@ class SplashingRain : public Rain {
   ParticleSystem system;
 };
 
+/// How many of the room's rains are storms.
+int stormCount();
+
 /// Rain under the open sky, with thunder now and then. The hiss of the rain is heard only once alarm 0 has run out.
 template <class Base>
 class Storm : public Base {
  public:
-  void create() override { audio_play_sound(sfx_thunder, 1, false); }
+  void create() override {
+    thunders = stormCount() == 1;
+    if (thunders) audio_play_sound(sfx_thunder, 1, false);
+  }
   void alarm0() override {
     if (audio_is_playing(sfx_rain)) return;
     audio_play_sound(sfx_rain, 10, true);
@@ -73,7 +77,7 @@ class Storm : public Base {
     audio_sound_gain(sfx_rain, rain_sound_volume, 300);
   }
   void draw() override {
-    if (irandom_range(0, stepsBetweenClaps) == 0 && !audio_is_playing(sfx_thunder)) {
+    if (thunders && irandom_range(0, stepsBetweenClaps) == 0 && !audio_is_playing(sfx_thunder)) {
       audio_play_sound(sfx_thunder, 5, false);
     }
     Base::draw();
@@ -86,6 +90,9 @@ class Storm : public Base {
  private:
   static constexpr double rain_sound_volume = 1;
   static constexpr int stepsBetweenClaps = 900;  ///< On average.
+
+  /// Only a room's first storm does. A wide room holds a dozen, whose claps would pile up and never pause.
+  bool thunders = false;
 };
 
 class obj_rain : public Object<obj_rain, Storm<SplashingRain>> {

@@ -58,8 +58,6 @@ std::string describeSettings(const Placement& placed) {
   return text;
 }
 
-Instances<Instance> all(std::string_view object) { return Instances<Instance>(*engine::find_type(object)); }
-
 /// Whether the middle of its box is in the ground, whose inner cells have no blocks.
 bool isBuried(const Instance& instance) {
   const Box box = instance.bbox();

@@ -88,6 +88,24 @@ TEST_F(Hearing, ABlastIsQuieterFarAwayAndOnTheSideWhereItHappened) {
   EXPECT_GT(left.left, left.right * 1.5);
 }
 
+TEST_F(Hearing, ManyRainsThunderNoLouderAndNoMoreOftenThanOne) {
+  const auto storm = [&](int rains) {
+    launch();
+    global.musicVol = 0;
+    arena();
+    audio_stop_sound(sfx_thunder);
+    for (int i = 0; i < rains; ++i) play(i % 2 == 0 ? "spawn obj_rain 400 0" : "spawn obj_fx_rainBG 400 0");
+    return listen(60).both();
+  };
+  const double one = storm(1);
+  EXPECT_GT(one, 0.01);
+  EXPECT_NEAR(storm(16) / one, 1, 0.05);
+
+  int quietSteps = 0;
+  for (int i = 0; i < 1800; ++i, listen(1)) quietSteps += audio_is_playing(sfx_thunder) ? 0 : 1;
+  EXPECT_GT(quietSteps, 600);
+}
+
 TEST_F(Hearing, AHeavyFightOverTheMusicDoesNotClip) {
   arena(1000);
   listen(600);

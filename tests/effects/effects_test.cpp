@@ -4,7 +4,9 @@
 #include "effects/flashes.hpp"
 #include "effects/puffs.hpp"
 #include "effects/rain.hpp"
+#include "platform/graphics/image.hpp"
 #include "player/death.hpp"
+#include "session/session.hpp"
 #include "support/game_test.hpp"
 
 namespace ixla {
@@ -18,8 +20,6 @@ class Effects : public GameTest {
   }
 
   static int population() { return Instances<Instance>(every_object).count(); }
-  static const ObjectType& typeNamed(std::string_view name) { return *engine::find_type(name); }
-  static int count(std::string_view name) { return Instances<Instance>(typeNamed(name)).count(); }
 };
 
 TEST_F(Effects, EachRemovesItselfOnTimeAndLeavesNothingBehind) {
@@ -61,7 +61,7 @@ TEST_F(Effects, EachRemovesItselfOnTimeAndLeavesNothingBehind) {
       {"obj_fx_bloodSplat", 0, 0, 0.5},
       {"obj_fx_bloodSplatB", 0, 0, 0.5},
       {"obj_fx_bloodSplatG", 0, 0, 0.5},
-      {"obj_fx_poof", 1},
+      {"obj_fx_poof", 0, 0, 0.5},
       {"obj_fx_bloodDrop", 240, 60},
       {"obj_fx_bloodDropB", 240, 60},
       {"obj_fx_bloodDropG", 240, 60},
@@ -71,7 +71,7 @@ TEST_F(Effects, EachRemovesItselfOnTimeAndLeavesNothingBehind) {
   const auto systems = ParticleSystem::all().size();
   for (const auto& [name, steps, slack, framesPerStep] : cases) {
     SCOPED_TRACE(name);
-    const Handle<Instance> effect = instance_create(600, 300, typeNamed(name));
+    const Handle<Instance> effect = instance_create(600, 300, *engine::find_type(name));
     const double animation = framesPerStep > 0 ? sprite_get_number(effect->sprite_index) / framesPerStep : 0;
     EXPECT_NEAR(stepsUntil([&] { return !effect; }), animation + steps, slack);
     EXPECT_NE(stepsUntil([&] { return population() == before; }), -1);
@@ -135,9 +135,28 @@ TEST_F(Effects, ThePlayerDiesInOneStarOfLightning) {
   scr_player_hitHazard(player());
   step(3);
   ASSERT_EQ(count("obj_deathBlitz"), 12);
-  for (const Instance& stroke : Instances<Instance>(typeNamed("obj_deathBlitz"))) {
+  for (const Instance& stroke : all("obj_deathBlitz")) {
     const auto* glow = instance_nearest<obj_fx_blitzSparkDisk>(stroke.x, stroke.y);
     EXPECT_EQ(point_distance(glow->x, glow->y, stroke.x, stroke.y), 0);
+  }
+}
+
+TEST_F(Effects, ALightLandsOnItsSourceWhateverTheZoomSetting) {
+  for (const std::string room : {"gs01_topLeft", "in01_spawn"}) {
+    for (const bool zoom : {false, true}) {
+      SCOPED_TRACE(room + (zoom ? " zoomed" : " wide"));
+      global.zoom = instance_first<obj_fx_LMan>()->zoomed = zoom;
+      play("room " + room + "; clear; remove obj_fx_blackOutBG; step 60");
+      const auto brightness = [&] {
+        step();
+        const engine::Image picture = session().photograph();
+        const auto pixel = picture.at(picture.width / 4, picture.height / 4);
+        return pixel.red + pixel.green + pixel.blue;
+      };
+      const int unlit = brightness();
+      instance_create<obj_fx_flashDiskXS>(view_xview + view_wview / 4, view_yview + view_hview / 4);
+      EXPECT_GT(brightness(), unlit * 1.2);
+    }
   }
 }
 
@@ -156,12 +175,14 @@ TEST_F(Effects, RainStopsAtTheGround) {
   }
 }
 
-TEST_F(Effects, RainIsAlreadyFallingWhenARoomStarts) {
-  auto& rain = instance_create<obj_rain>(600, 0);
+TEST_F(Effects, BackgroundRainStartsAboveItsPlaceAndFallsThroughTheGround) {
+  auto& rain = static_cast<Rain&>(instance_create(600, 0, *engine::find_type("obj_fx_rainBG")));
+  rain.image_yscale = 16;
   rain.roomStart();
-  const auto low = std::ranges::count_if(rain.drops(), [](Point drop) { return drop.y > floorY / 2; });
-  EXPECT_NEAR(low, 45, 20);
-  EXPECT_TRUE(std::ranges::all_of(rain.drops(), [](Point drop) { return drop.y < floorY; }));
+  const auto lowest = [&] { return std::ranges::max(rain.drops(), {}, &Point::y).y; };
+  EXPECT_LE(lowest(), 0);
+  EXPECT_GT(stepsUntil([&] { return lowest() > 500; }), 50);
+  EXPECT_EQ(stepsUntil([&] { return lowest() > 512; }, 60), -1);
 }
 
 TEST_F(Effects, TheRainTunerKeepsWithinItsLimits) {

@@ -16,8 +16,6 @@ class EnemyTest : public GameTest {
     arena();
   }
 
-  static Instances<Instance> all(std::string_view name) { return Instances<Instance>(*engine::find_type(name)); }
-  static int count(std::string_view name) { return all(name).count(); }
   static Instance& spawn(std::string_view name, double x, double y) {
     return instance_create(x, y, *engine::find_type(name));
   }

@@ -4,13 +4,10 @@
 
 namespace ixla {
 
-/// Reaches the level's objects by name, as room files do.
+/// An arena to place the level's objects in.
 class LevelTest : public GameTest {
  protected:
   LevelTest() { arena(); }
-
-  static Instances<Instance> all(std::string_view object) { return Instances<Instance>(*engine::find_type(object)); }
-  static int count(std::string_view object) { return all(object).count(); }
 
   /// Makes an instance the way a room does that places it.
   static Instance& place(std::string_view object, double x, double y, std::vector<Settings::Entry> entries = {}) {
