@@ -1,33 +1,10 @@
 #pragma once
 
+#include "core/animation.hpp"
 #include "world/entity.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
-
-/// A shootable that the entity physics leave alone: it stands still or moves by its own means, passes through solids,
-/// and outlives leaving the room.
-template <class Shootable>
-class Unmoved : public Shootable {
- public:
-  void beginStep() override {}
-  void endStep() override {}
-};
-
-/// Switches to an animation and keeps the frame number.
-inline void showAnimation(Instance& self, Sprite sprite, double framesPerStep) {
-  self.sprite_index = sprite;
-  self.image_speed = framesPerStep;
-}
-
-inline void startAnimation(Instance& self, Sprite sprite, double framesPerStep) {
-  showAnimation(self, sprite, framesPerStep);
-  self.image_index = 0;
-}
-
-/// Mirrors the picture only: the collision box stays as it is.
-inline void drawFacing(const Instance& self, int facing) {
-  draw_sprite_ext(self.sprite_index, self.image_index, self.x, self.y, facing, 1, 0, c_white, self.image_alpha);
-}
 
 /// Draws a sprite that points downwards so that it reaches `length` pixels from the instance along `direction`.
 inline void drawStretched(const Instance& self, Sprite sprite, double direction, double length, double xscale = 1,

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "world/entity.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 
 /// Takes hits where it stands: it neither falls nor is pushed, and running out of hit points does not end it.
-class Fixture : public obj_par_ShootableEnt {
+class Fixture : public Unmoved<obj_par_ShootableEnt> {
  public:
   Fixture() { destroyMe = false; }
-
-  void beginStep() override {}
-  void endStep() override {}
 };
 
 }  // namespace ixla

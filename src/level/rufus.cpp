@@ -1,3 +1,4 @@
+#include "core/animation.hpp"
 #include "core/debug.hpp"
 #include "core/scores.hpp"
 #include "interface/talk_box.hpp"
@@ -24,7 +25,7 @@ class obj_npc_rufus : public Object<obj_npc_rufus> {
     scr_steam_setAch("ACH_NOTALONE_2_4");
   }
   void draw() override {
-    draw_sprite_ext(sprite_index, image_index, x, y, facing, 1, 0, c_white, image_alpha);
+    drawFacing(*this, facing);
     drawDebugBox(bbox());
   }
 

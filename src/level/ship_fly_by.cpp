@@ -13,12 +13,12 @@ class obj_lvlevent_00_enemyShipFly : public Object<obj_lvlevent_00_enemyShipFly>
 
   void create() override { image_speed = 0; }
   void step() override {
-    if (state == State::waiting) {
+    if (!triggerHit) {
       watchForPlayer();
-    } else if (state == State::rising && y <= targetAltitudeY) {
+    } else if (!altitudeReached && y <= targetAltitudeY) {
       hover();
     }
-    if (state == State::aloft && dropcount > 0 && x < dropZoneEndX) {
+    if (altitudeReached && dropcount > 0 && x < dropZoneEndX) {
       dropMines();
     } else if (bbox().left >= room_width()) {
       instance_destroy();
@@ -30,8 +30,6 @@ class obj_lvlevent_00_enemyShipFly : public Object<obj_lvlevent_00_enemyShipFly>
   }
 
  private:
-  enum class State { waiting, rising, aloft };
-
   // Places in the one room that it belongs to.
   static constexpr int triggerLineX = 1328;
   static constexpr int targetAltitudeY = 160;
@@ -40,16 +38,17 @@ class obj_lvlevent_00_enemyShipFly : public Object<obj_lvlevent_00_enemyShipFly>
   static constexpr double maxX = 8;
   static constexpr double maxY = 2;
   static constexpr double react_time = 0.75;  ///< The least time between two mines, in seconds.
+  static constexpr double holdChance = 60;    ///< In a hundred, that a mine that is due waits another step.
 
   void watchForPlayer() {
     const auto* player = instance_first<obj_ixla>();
     if (!player || player->bbox().right < triggerLineX) return;
-    state = State::rising;
+    triggerHit = true;
     motion_set(90, maxY);
   }
 
   void hover() {
-    state = State::aloft;
+    altitudeReached = true;
     set_speed(0);
     alarm[0] = room_speed();
     instance_create<obj_fx_whiteIn>(0, 0);
@@ -57,13 +56,14 @@ class obj_lvlevent_00_enemyShipFly : public Object<obj_lvlevent_00_enemyShipFly>
 
   void dropMines() {
     react_timer += delta_seconds();
-    if (random(100) <= 60 || is_below(react_timer, react_time)) return;
+    if (random(100) <= holdChance || is_below(react_timer, react_time)) return;
     react_timer = 0;
     --dropcount;
     instance_create<obj_enemy_hoverMine>(x, y + 32);
   }
 
-  State state = State::waiting;
+  bool triggerHit = false;
+  bool altitudeReached = false;
   int dropcount = 4;
   double react_timer = 0;
 };

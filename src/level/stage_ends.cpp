@@ -1,3 +1,4 @@
+#include "core/animation.hpp"
 #include "core/dj.hpp"
 #include "core/global_display.hpp"
 #include "core/maths.hpp"
@@ -46,39 +47,31 @@ class obj_npc_mechWalk : public Object<obj_npc_mechWalk> {
 
   void create() override { image_speed = 0; }
   void step() override {
-    if (state == State::walking) walk();
-    if (state != State::parked) return;
+    if (loadedUp) walk();
+    if (playerEnterTrig) return;
     if (auto* player = finisherAt(*this, x - boardingReach, y)) board(*player);
   }
   void animationEnd() override {
     if (sprite_index != spr_ixla_mech_full_loadUp) return;
-    play(spr_ixla_mech_full_idleR, 0.3F);
+    startAnimation(*this, spr_ixla_mech_full_idleR, 0.3);
     alarm[0] = room_speed();
   }
   void alarm0() override {
-    state = State::walking;
+    loadedUp = true;
     instance_create<obj_ui_LvLComplete>(0, 0);
-    play(spr_ixla_mech_full_walkR, 0.3F);
+    startAnimation(*this, spr_ixla_mech_full_walkR, 0.3);
     motion_set(0, 2);
   }
   void roomEnd() override { globalDisplay().viewFollow = true; }
 
  private:
-  enum class State { parked, poweringUp, walking };
-
   static constexpr double boardingReach = 64;
   static constexpr double jolt = 4;
-
-  void play(Sprite sprite, float pace) {
-    sprite_index = sprite;
-    image_index = 0;
-    image_speed = pace;
-  }
 
   Point centringView() const { return {x - view_wview / 2, y - view_hview / 2}; }
 
   void board(obj_ixla& player) {
-    state = State::poweringUp;
+    playerEnterTrig = true;
     global.shake += jolt;
     instance_create<oFxFadeIn>(0, 0);
     globalDisplay().viewFollow = false;
@@ -86,7 +79,7 @@ class obj_npc_mechWalk : public Object<obj_npc_mechWalk> {
     view_yview = centringView().y;
     instance_destroy_all<obj_fx_bulletDrone>();
     player.instance_destroy();
-    play(spr_ixla_mech_full_loadUp, 0.2F);
+    startAnimation(*this, spr_ixla_mech_full_loadUp, 0.2);
   }
 
   void walk() {
@@ -100,7 +93,8 @@ class obj_npc_mechWalk : public Object<obj_npc_mechWalk> {
     if (footfall) global.shake += jolt;
   }
 
-  State state = State::parked;
+  bool playerEnterTrig = false;  ///< Boarded.
+  bool loadedUp = false;         ///< Powered up and on its way.
 };
 
 const ObjectTypes<obj_lvl_ent_endLvL, obj_lvl_ent_PacifistCheck, obj_npc_mechWalk> types;

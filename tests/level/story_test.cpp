@@ -26,6 +26,24 @@ class Story : public LevelTest {
   }
 };
 
+TEST_F(Story, TheStagesControllersStaySingleAndTheHangarHandsOverToTheJet) {
+  play("room men_Main");
+  EXPECT_FALSE(global.showHUD);
+  EXPECT_TRUE(globalDisplay().overlayActive);
+
+  play("room rm_sc03_spawn");
+  EXPECT_TRUE(global.showHUD);
+  const Handle<Instance> stageBackdrop = *all("obj_lvldat_BGFactory").first();
+  dieAndRetry();
+  EXPECT_TRUE(stageBackdrop);
+  play("expect obj_lvldat_BGFactory 1; expect obj_fx_pMan 1; expect obj_lvldat_mainGridSetup 1");
+
+  placeOnPlayer("obj_lvl_ent_portalInv", {{"goToRoom", 0, jl_0_0}});
+  play("step 1; expect room jl_0_0; expect obj_ixla 0; expect obj_lvldat_BGFactory 1; expect obj_fx_pMan 1");
+  EXPECT_FALSE(stageBackdrop);
+  EXPECT_EQ(global.bgStyle, BackdropStyle::flight);
+}
+
 TEST_F(Story, TheOpeningReleasesItsRunnerAndEitherNoisePortalTakesIt) {
   for (const int side : {-1, 1}) {
     play("room in01_spawn; clear; remove obj_ixla_noise");
