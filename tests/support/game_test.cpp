@@ -35,6 +35,7 @@ void GameTest::step(int count) { running->step(count); }
 void GameTest::arena(double playerX) {
   enterRoom(gs01_spawnCenter);
   clearRoom();
+  session().seed(1);  // The room's own instances have drawn numbers; no test should depend on how many.
   ground(0, floorY, room_width(), floorY + tile_size);
   moveTo(player(), {playerX, standingY});
   step(40);
