@@ -66,11 +66,6 @@ bool isBuried(const Instance& instance) {
 
 class Rooms : public GameTest, public testing::WithParamInterface<RoomFacts> {
  protected:
-  void SetUp() override {
-    const auto file = gameAssets().catalogue.locate({GetParam().name}, {"rooms"}, ".toml").front();
-    if (!engine::read_asset(file).starts_with('#')) GTEST_SKIP() << "the room is still a plain floor";
-  }
-
   Room tested = roomNamed(GetParam().name);
   const engine::RoomPlan& plan = gameAssets().rooms[tested.index];
 };
