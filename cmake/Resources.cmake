@@ -32,6 +32,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${assets}/rooms/o
 file(STRINGS ${assets}/rooms/order.txt rooms REGEX "^[a-z]")
 declare_resources(Room rooms ${rooms})
 
+file(GLOB_RECURSE unlisted CONFIGURE_DEPENDS ${assets}/rooms/*.toml)
+list(TRANSFORM unlisted REPLACE "^.*/([^/]+)\\.toml$" "\\1")
+list(REMOVE_ITEM unlisted marks ${rooms})
+if(unlisted)
+  message(WARNING "These rooms are not in assets/rooms/order.txt, so the game does not load them: ${unlisted}")
+endif()
+
 set(generated ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/src/resources/names.hpp.in ${generated}/resources/names.hpp @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/src/resources/catalogue.cpp.in ${generated}/resources/catalogue.cpp @ONLY)

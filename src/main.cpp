@@ -10,6 +10,7 @@ int main() try {
   using namespace ixla::engine;
   constexpr const char* title = "Ixla";
 
+  const QuitSignals quitSignals;
   const Assets assets(ixla::gameCatalogue());
   Window window(title, assets.pictures);
   SystemClock clock;

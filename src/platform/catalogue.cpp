@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ranges>
 #include <sstream>
 
 namespace ixla::engine {
@@ -17,6 +18,7 @@ AssetError::AssetError(const fs::path& file, std::string_view reason)
 
 std::vector<fs::path> Catalogue::locate(const Names& names, std::initializer_list<std::string_view> subfolders,
                                         std::string_view extension) const {
+  if (!fs::is_directory(folder)) throw AssetError(folder, "the assets folder is missing");
   std::map<std::string, fs::path, std::less<>> present;
   for (const std::string_view subfolder : subfolders) {
     std::error_code unreadable;
@@ -30,7 +32,11 @@ std::vector<fs::path> Catalogue::locate(const Names& names, std::initializer_lis
   std::vector<fs::path> files;
   for (const std::string_view name : names) {
     const auto found = present.find(name);
-    if (found == present.end()) throw AssetError((folder / *subfolders.begin() / name) += extension, "is missing");
+    if (found == present.end()) {
+      std::string reason = "is missing";
+      for (const std::string_view other : subfolders | std::views::drop(1)) (reason += ", also from ") += other;
+      throw AssetError((folder / *subfolders.begin() / name) += extension, reason);
+    }
     files.push_back(found->second);
   }
   return files;
@@ -41,11 +47,16 @@ int index_of(const Names& names, std::string_view name) {
   return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
-std::string read_asset(const fs::path& file) {
-  const std::ifstream stream(file, std::ios::binary);
+std::ifstream open_asset(const fs::path& file) {
+  if (std::error_code unknown; !fs::is_regular_file(file, unknown)) throw AssetError(file, "is missing, or is no file");
+  std::ifstream stream(file, std::ios::binary);
   if (!stream) throw AssetError(file, "cannot be read");
+  return stream;
+}
+
+std::string read_asset(const fs::path& file) {
   std::ostringstream bytes;
-  bytes << stream.rdbuf();
+  bytes << open_asset(file).rdbuf();
   return std::move(bytes).str();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ struct Catalogue {
 /// The place of `name` in `names`, or -1.
 int index_of(const Names& names, std::string_view name);
 
-/// The whole of an asset's file. Throws when it cannot be read.
+// These two throw when the file cannot be read.
+std::ifstream open_asset(const std::filesystem::path& file);
 std::string read_asset(const std::filesystem::path& file);
 
 /// The assets beside the running program, or else those installed with it.

@@ -178,7 +178,8 @@ TEST(SoundFiles, ADamagedOneIsNamedWithTheReason) {
   const std::pair<std::string, const char*> cases[] = {
       {"", "chord.ogg: is not Ogg Vorbis"},
       {std::string(9000, 'x'), "chord.ogg: is not Ogg Vorbis"},
-      {whole.substr(0, 200), "chord.ogg: is not Ogg Vorbis"},
+      {whole.substr(0, 200), "chord.ogg: is cut short"},
+      {std::string(whole).replace(whole.size() - 50, 4, "harm"), "chord.ogg: is damaged"},
       {whole.substr(0, whole.rfind("OggS")), "chord.ogg: is cut short"},
       {whole.substr(0, whole.size() - 1), "chord.ogg: is cut short"},
   };

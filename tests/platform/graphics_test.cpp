@@ -268,6 +268,7 @@ TEST_F(Drawn, AWindowOfAnySizeShowsCrispPixelsBetweenBlackBars) {
 
 TEST_F(Drawn, TheWindowAimsTrueWhenResizedAndClosesOnASignal) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const QuitSignals quitSignals;
   Window window("", pictures);
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   Input input;

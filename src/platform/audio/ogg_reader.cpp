@@ -1,42 +1,34 @@
 #include "platform/audio/ogg_reader.hpp"
 
-#include <algorithm>
+#include <ogg/ogg.h>
+
 #include <cstdio>
 #include <fstream>
-#include <string>
+#include <memory>
 
 #include "platform/catalogue.hpp"
 
 namespace ixla::engine {
-namespace {
 
-// A page is a header, a table of segment sizes, and the segments.
-constexpr std::string_view page_mark = "OggS";
-constexpr std::size_t page_flags_at = 5;
-constexpr std::size_t page_header_size = 27;
-constexpr unsigned last_page_flag = 4;
-constexpr std::streamoff longest_page = 65307;
+void check_ogg_pages(const std::filesystem::path& file) {
+  constexpr int portion = 1 << 16;
+  std::ifstream stream = open_asset(file);
+  ogg_sync_state state;
+  ogg_sync_init(&state);
+  const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> splitter(&state, ogg_sync_clear);
 
-bool is_whole_last_page(std::string_view page) {
-  if (page.size() < page_header_size || (page[page_flags_at] & last_page_flag) == 0) return false;
-  const auto segments = static_cast<unsigned char>(page[page_header_size - 1]);
-  std::size_t size = page_header_size + segments;
-  for (const unsigned char segmentSize : page.substr(page_header_size, segments)) size += segmentSize;
-  return size == page.size();
-}
-
-/// The decoder takes a file that was cut short for a shorter sound, so its end is looked at here.
-bool ends_with_last_page(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  std::string tail(std::clamp<std::streamoff>(stream.tellg(), 0, longest_page), '\0');
-  stream.seekg(-std::ssize(tail), std::ios::end).read(tail.data(), std::ssize(tail));
-  for (std::size_t at = tail.find(page_mark); at != std::string::npos; at = tail.find(page_mark, at + 1)) {
-    if (is_whole_last_page(std::string_view(tail).substr(at))) return true;
+  long pages = 0;
+  bool ended = false;
+  const auto refuse = [&](std::string_view why) { throw AssetError(file, pages == 0 ? "is not Ogg Vorbis" : why); };
+  while (stream.read(ogg_sync_buffer(splitter.get(), portion), portion).gcount() > 0) {
+    ogg_sync_wrote(splitter.get(), stream.gcount());
+    for (ogg_page page; const int found = ogg_sync_pageout(splitter.get(), &page); ++pages) {
+      if (found < 0 || ogg_page_pageno(&page) != pages) refuse("is damaged: a page is lost or its checksum is wrong");
+      ended = ogg_page_eos(&page) != 0;
+    }
   }
-  return false;
+  if (!ended) refuse("is cut short");
 }
-
-}  // namespace
 
 OggReader::OggReader(const std::filesystem::path& file) {
   std::FILE* stream = std::fopen(file.c_str(), "rb");
@@ -54,7 +46,6 @@ OggReader::OggReader(const std::filesystem::path& file) {
   channels_ = ov_info(&decoder_, 0)->channels;
   rate_ = static_cast<int>(ov_info(&decoder_, 0)->rate);
   frames_ = ov_pcm_total(&decoder_, -1);
-  require(ends_with_last_page(file), "is cut short");
   require(ov_streams(&decoder_) == 1 && channels_ <= 2, "must be one stream, mono or stereo");
   require(frames_ > 0 && rate_ > 0, "holds no sound");
 }

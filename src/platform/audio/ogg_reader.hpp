@@ -8,10 +8,13 @@
 
 namespace ixla::engine {
 
+/// Throws an AssetError unless every page is there and sound. The decoder would skip a damaged one without a word.
+void check_ogg_pages(const std::filesystem::path& file);
+
 /// Decodes an Ogg Vorbis file into interleaved 16-bit samples.
 class OggReader {
  public:
-  /// Throws an AssetError unless the file is whole, and holds mono or stereo sound.
+  /// Throws an AssetError unless the file holds mono or stereo sound.
   explicit OggReader(const std::filesystem::path& file);
   OggReader(const OggReader&) = delete;
   OggReader& operator=(const OggReader&) = delete;

@@ -52,19 +52,22 @@ struct Window::Parts {
   std::optional<bool> vsync;
 };
 
-Window::Window(const char* title, const Pictures& pictures) {
-  askedToQuit = false;
+QuitSignals::QuitSignals() {
   handle_quit_signals([](int) { askedToQuit = true; });
-  parts_ = std::make_unique<Parts>(title, pictures);
+}
+
+QuitSignals::~QuitSignals() {
+  handle_quit_signals(SIG_DFL);
+  askedToQuit = false;
+}
+
+Window::Window(const char* title, const Pictures& pictures) : parts_(std::make_unique<Parts>(title, pictures)) {
   SDL_SetWindowMinimumSize(parts_->context.window(), picture_width / 4, picture_height / 4);
   // Keys are read by their place; an input method would swallow some of them.
   SDL_StopTextInput();
 }
 
-Window::~Window() {
-  parts_->context.make_current();
-  handle_quit_signals(SIG_DFL);
-}
+Window::~Window() { parts_->context.make_current(); }
 
 bool Window::poll(Input& input) {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -8,6 +8,14 @@ class Graphics;
 class Input;
 class Pictures;
 
+/// While this lives, SIGINT and SIGTERM close the window, even one that is yet to open, instead of ending the process.
+struct QuitSignals {
+  QuitSignals();
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  ~QuitSignals();
+};
+
 /// The game's window. It can be resized; the picture keeps its shape.
 class Window {
  public:
@@ -15,7 +23,7 @@ class Window {
   Window(const char* title, const Pictures& pictures);
   ~Window();
 
-  /// Feeds keyboard, mouse and gamepad. False once the window is closed, or after SIGINT or SIGTERM.
+  /// Feeds keyboard, mouse and gamepad. False once the window is closed.
   bool poll(Input& input);
   /// Shows the last finished frame.
   void present(const Graphics& graphics);
