@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "core/global_display.hpp"
+#include "core/global_input.hpp"
 #include "platform/graphics/image.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
@@ -126,8 +128,8 @@ class Command {
   void expect() {
     const std::string subject = word();
     if (subject == "room") {
-      if (const std::string wanted = word(); wanted != roomName())
-        fail("the room is " + roomName() + ", not " + wanted);
+      const std::string wanted = word();
+      if (wanted != roomName()) fail("the room is " + roomName() + ", not " + wanted);
       return;
     }
     const int found = Instances<Instance>(objectNamed(subject)).count();
@@ -141,8 +143,15 @@ class Command {
 
   void enter() { enterRoom(roomNamed(word())); }
   void clear() { clearRoom(); }
-  void remove() { removeAll(objectNamed(word())); }
   void weapon() { takeWeapon(static_cast<Weapon>(number(0, weaponKinds - 1))); }
+
+  void remove() {
+    const std::string name = word();
+    if (name == obj_GlobalInput::info.name || name == obj_GlobalDisplay::info.name) {
+      fail("the game cannot run without " + name);
+    }
+    removeAll(objectNamed(name));
+  }
 
   void spawn() {
     const ObjectType& type = objectNamed(word());

@@ -129,8 +129,10 @@ void removeAll(const ObjectType& type) {
 
 void moveTo(Instance& instance, Point place) {
   if (instance.type().info.fixed) {
+    // It is filed by its place, so another takes over from it.
     World::current().remove(instance);
-    instance_create(place.x, place.y, instance.type());
+    World::current().create(
+        {&instance.type(), place.x, place.y, instance.image_xscale, instance.image_yscale, instance.image_angle});
     return;
   }
   instance.x = place.x;

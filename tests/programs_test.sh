@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# programs_test.sh CMAKE BUILD: how the game and the replay runner start, refuse and end, seen from outside.
+set -euo pipefail
+
+cmake=${1:?usage: programs_test.sh CMAKE BUILD}
+build=${2:?usage: programs_test.sh CMAKE BUILD}
+readonly patience_seconds=60
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+export XDG_DATA_HOME=$scratch/data SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+
+fail() {
+  echo "programs_test: $*" >&2
+  exit 1
+}
+
+# expect STATUS TEXT COMMAND...
+expect() {
+  local status=0 output
+  output=$(timeout --signal=KILL "$patience_seconds" "${@:3}" 2>&1) || status=$?
+  [[ $status == "$1" && $output == *"$2"* ]] || fail "${*:3}: wanted status $1 and '$2', got $status and '$output'"
+}
+
+# The replay runner.
+
+replay=$build/ixla-replay
+expect 2 "usage" "$replay"
+expect 1 "cannot read nothing.replay" "$replay" nothing.replay
+expect 1 "line 2: unknown command dance" "$replay" - <<<$'step 1\ndance'
+printf '%s\n' "room gs01_spawnCenter" "move obj_ixla 0 9999" "step 1" "print room" >fall.replay
+expect 0 "room gs01_spawnCenter" "$replay" fall.replay
+[[ ! -e $XDG_DATA_HOME ]] || fail "a replay wrote to the player's own save folder"
+for deaths in 1 2; do
+  expect 0 "" "$replay" --saves kept fall.replay
+  grep -qF "Retries=\"$(printf %s "$deaths" | base64)\"" kept/ixla_dataLoss*.ini || fail "--saves lost death $deaths"
+done
+
+# The game, installed and then moved.
+
+"$cmake" --install "$build" --prefix installed >/dev/null
+mv installed "moved away"
+game="$scratch/moved away/bin/ixla"
+assets="$scratch/moved away/share/ixla"
+
+# Files that the build did not know of are no reason to stop.
+echo "not a picture" >"$assets/sprites/spr_newcomer.png"
+echo "not a room" >"$assets/rooms/rm_newcomer.toml"
+
+# It has started once it has saved its first achievement.
+timeout --foreground --signal=KILL "$patience_seconds" "$game" &
+pid=$!
+until [[ -n $(find data -name achievements.ini 2>/dev/null) ]]; do
+  kill -0 "$pid" 2>/dev/null || fail "the installed game did not start"
+  sleep 0.1
+done
+kill -INT "$pid"
+wait "$pid" || fail "SIGINT ended the game with status $?"
+
+expect 1 "OpenGL 3.3 is not available" env SDL_VIDEODRIVER=dummy "$game"
+expect 1 "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
+
+# refuses FILE REASON HARM...
+refuses() {
+  local file
+  file=$(find "$assets" -name "$1")
+  cp "$file" whole
+  "${@:3}" "$file"
+  expect 1 "$1: $2" "$game"
+  cp whole "$file"
+}
+
+refuses spr_ixla_R_run.png "is cut short" truncate --size=-20
+refuses music_rw01.ogg "is missing, also from music" rm
+refuses men_Editor.toml "line " sed -i s/obj_ui_editor_newArenaMenu/obj_nobody/
+rm -r "$assets"
+expect 1 "the assets folder is missing" "$game"
