@@ -10,6 +10,7 @@ constexpr std::array musicSet{
     music_blipclash, music_wahlala,     music_crazySuckLing, music_caveNoize01,          music_caveNoize02,
     music_dsynrw,    music_rw02,        music_min01};
 constexpr double fadeSpeed = 250;       // milliseconds
+constexpr double volumeFade = 10;       // milliseconds
 constexpr double skipCoolDownTime = 3;  // seconds
 constexpr int musicPriority = 5;
 
@@ -61,7 +62,8 @@ void obj_DJ::alarm0() {
   startedTrack = nextTrack;
   audio_sound_gain(startedTrack, global.musicVol, 0);
   audio_play_sound(startedTrack, musicPriority, !rndModeOn);
-  if (rndModeOn) alarm[3] = room_speed() * audio_sound_length(startedTrack);
+  const double currTrackLen = audio_sound_length(startedTrack);
+  if (rndModeOn) alarm[3] = room_speed() * currTrackLen;
   alarm[1] = 1;
 }
 
@@ -95,7 +97,7 @@ void scr_dj_fadeOut() {
 }
 
 void scr_dj_setNewVolume() {
-  for (const auto& dj : with<obj_DJ>()) dj.fadeCurrentTrack(global.musicVol, 10);
+  for (const auto& dj : with<obj_DJ>()) dj.fadeCurrentTrack(global.musicVol, volumeFade);
 }
 
 void scr_dj_playRNDTrack() {

@@ -11,8 +11,12 @@ namespace {
 
 /// The view's centre lies one part in this many of the way from the player to the pointer.
 constexpr double viewdist = 4;
+/// How far the right stick moves it, in pixels, without and with the left shoulder button.
+constexpr double stickReach = 20;
+constexpr double stickReachHeld = 110;
 constexpr double easing = 0.4;
 constexpr double vignetteAlpha = 0.45;
+constexpr double distortionPerAberration = 5;
 
 constexpr ShaderInput cAStr = shader_get_uniform(shd_chromatic, "aberrationStrength");
 constexpr ShaderInput tex_overlay = shader_get_sampler_index(shaderOverlay, "texOverlay");
@@ -63,7 +67,7 @@ void obj_GlobalDisplay::step() {
 void obj_GlobalDisplay::lookAheadOf(const Instance& player) {
   const Point centred{player.x - view_wview / 2, player.y - view_hview / 2};
   if (globalInput().gp_active) {
-    const double reach = gamepad_button_check(gp_shoulderl) ? 110 : 20;
+    const double reach = gamepad_button_check(gp_shoulderl) ? stickReachHeld : stickReach;
     viewx = round(centred.x + gamepad_axis_value(gp_axisrh) * reach);
     viewy = round(centred.y + gamepad_axis_value(gp_axisrv) * reach);
   } else {
@@ -75,7 +79,7 @@ void obj_GlobalDisplay::lookAheadOf(const Instance& player) {
 void obj_GlobalDisplay::drawGui() {
   composeFrame();
   shader_set(shd_chromatic);
-  shader_set_uniform_f(cAStr, round(global.disVis / 2 * 400 / 1000));
+  shader_set_uniform_f(cAStr, round(global.disVis / distortionPerAberration));
   draw_surface_ext(surf_cam, 0, 0, 0.5, 0.5, 0, c_white, 1);
   shader_reset();
 }

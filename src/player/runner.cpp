@@ -66,11 +66,12 @@ void Runner::applyGravity(double pull) {
 
 /// Turning round brakes and accelerates in the same step.
 void Runner::steer(int direction) {
-  if (direction == 0 || is_below(vx * direction, 0))
-    vx = scr_Approach(vx, 0, onGround ? gait.groundFric : gait.airFric);
+  const double stepAccel = onGround ? gait.groundAccel : gait.airAccel;
+  const double stepFric = onGround ? gait.groundFric : gait.airFric;
+  if (direction == 0 || is_below(vx * direction, 0)) vx = scr_Approach(vx, 0, stepFric);
   if (direction != 0) {
     facing = direction;
-    vx = scr_Approach(vx, direction * gait.vxMax, onGround ? gait.groundAccel : gait.airAccel);
+    vx = scr_Approach(vx, direction * gait.vxMax, stepAccel);
   }
   state = !onGround ? JUMP : direction != 0 ? RUN : IDLE;
 }

@@ -10,10 +10,10 @@
 namespace ixla {
 namespace {
 
-void drawTitle(double x, double y, std::string_view titleSt) {
+void drawTitle(Point titlePos, std::string_view titleSt) {
   draw_set_halign(fa_center);
   draw_set_font(fn_message_title);
-  draw_text_colour(x, y, titleSt, txtCol_red1, txtCol_red2, 1);
+  draw_text_colour(titlePos.x, titlePos.y, titleSt, txtCol_red1, txtCol_red2, 1);
   draw_set_font(fnt_pp2s);
 }
 
@@ -43,16 +43,21 @@ class obj_ui_newMap : public Object<obj_ui_newMap> {
   }
 
   void draw() override {
-    drawTitle(320, 16, "!PRO TEST!");
+    drawTitle(titlePos, titleSt);
     for (int row = 0; row < menu.count(); ++row) {
-      draw_text_colour(menu.position.x + 64, menu.rowTop(row), menu.labels[row], txtCol_slvr1, txtCol_slvr2, 1);
+      draw_text_colour(menu.position.x + labelIndent, menu.rowTop(row), menu.labels[row], txtCol_slvr1, txtCol_slvr2,
+                       1);
     }
     menu.drawBar(sprite_index, 0);
-    draw_sprite(spr_ui_menuimg_01, 0, 220, 45);
+    draw_sprite(spr_ui_menuimg_01, 0, imgPos.x, imgPos.y);
     resetPen();
   }
 
  private:
+  static constexpr Point imgPos{220, 45};
+  static constexpr Point titlePos{320, 16};
+  static constexpr std::string_view titleSt = "!PRO TEST!";
+  static constexpr double labelIndent = 64;
   static constexpr int firstStage = 0;
 
   static bool eitherPressed(Key arrow, char letter) {
@@ -68,10 +73,14 @@ const ObjectTypes<obj_ui_editorTopNav, obj_ui_editor_newArenaMenu, obj_ui_newMap
 }  // namespace
 
 void obj_ui_editorTopNav::draw() {
+  constexpr Point miniTitlePos{192, 12};
+  constexpr std::string_view miniTitleSt = "Editor Menu:";
+  constexpr Point titlePos{240, 22};
+  constexpr std::string_view titleSt = "NEW ARENA";
   draw_set_halign(fa_left);
   draw_set_font(fnt_cb);
-  draw_text_colour(192, 12, "Editor Menu:", txtCol_slvr1, txtCol_slvr2, 1);
-  drawTitle(240, 22, "NEW ARENA");
+  draw_text_colour(miniTitlePos.x, miniTitlePos.y, miniTitleSt, txtCol_slvr1, txtCol_slvr2, 1);
+  drawTitle(titlePos, titleSt);
   resetPen();
 }
 

@@ -4,6 +4,10 @@ namespace ixla {
 namespace {
 
 constexpr int stylesPerRow = 16;
+constexpr int rowsPerSet = 4;
+
+/// A number beyond the set counts on along its first row.
+int rowOfStyle(int style) { return style < stylesPerRow * rowsPerSet ? style / stylesPerRow : 0; }
 
 Background tileSetOf(int material) {
   switch (material) {
@@ -31,9 +35,9 @@ int scr_autotile_getMaterial_old(const Tile& tile) { return tile.left / tile_siz
 
 bool scr_tileCheckCell(int depth, double x, double y) { return tile_layer_find(depth, x, y).has_value(); }
 
-int scr_tile_convertIndexToBGX(int style) { return style % stylesPerRow * tile_size; }
+int scr_tile_convertIndexToBGX(int style) { return (style - rowOfStyle(style) * stylesPerRow) * tile_size; }
 
-int scr_tile_convertIndexToBGY(int style) { return style / stylesPerRow * tile_size; }
+int scr_tile_convertIndexToBGY(int style) { return rowOfStyle(style) * tile_size; }
 
 void scr_replaceTile(const Tile& tile, int style, int material) {
   if (!tileSetOf(material)) return;

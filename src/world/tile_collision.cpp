@@ -40,6 +40,7 @@ TileCollisionMap scr_tile_createCollision() {
   TileCollisionMap tiles{.mapsize = (room_width() / tile_size) * (room_height() / tile_size)};
   for (int y = 0; y < room_height(); y += tile_size) {
     std::string line;
+    // Where the room ends in part of a cell, a row begins on the last entry of the one before.
     tiles.map.resize(y / tile_size * room_width() / tile_size);
     for (int x = 0; x < room_width(); x += tile_size) {
       const auto tile = tile_layer_find(mainLayer, x, y);

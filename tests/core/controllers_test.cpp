@@ -63,6 +63,30 @@ TEST_F(Controllers, TheCameraLooksAQuarterOfTheWayToThePointerAndShakesItselfOut
   EXPECT_EQ(view_yview, 0);
 }
 
+TEST_F(Controllers, TheRightStickLooksAheadAndARoomLowerThanTheViewRestsOnItsBottomEdge) {
+  arena(1000);
+  globalInput().gp_active = true;
+  input().set_pad_axis(gp_axisrh, 1);
+  step(40);
+  EXPECT_EQ(viewCentre().x, 1020);
+  input().set_pad_button(gp_shoulderl, 1);
+  step(40);
+  EXPECT_EQ(viewCentre().x, 1110);
+  play("tap Z; room gs01_topLeft; step 1");
+  EXPECT_EQ(view_yview, -28);
+}
+
+TEST_F(Controllers, TheDebugKeysActOnlyWhereDebuggingIsAllowed) {
+  arena();
+  play("weapon 6; tap I; tap P; tap O");
+  EXPECT_EQ(player().currentWpn, Weapon::railGun);
+  EXPECT_FALSE(global.playerLocked || global.debugOverlay);
+  global.allowDebug = true;
+  play("tap I; tap I; tap P; tap O");
+  EXPECT_EQ(player().currentWpn, Weapon::drone);
+  EXPECT_TRUE(global.playerLocked && global.debugOverlay);
+}
+
 TEST_F(Controllers, TheClocksMinuteIs3595Steps) {
   arena();
   global.currentLvlTimeS = 0;

@@ -87,6 +87,37 @@ TEST_F(Movement, FollowsSlopesWithoutLeavingTheGround) {
   EXPECT_EQ(player().x, 400 + 12 + 3 * 39);
 }
 
+TEST_F(Movement, ALandingRaisesItsDustAStepAfterTouchingDown) {
+  play("move obj_ixla 400 380");
+  ASSERT_GT(stepsUntil([] { return player().y == standingY; }), 0);
+  play("expect obj_fx_Dust 0; step 1; expect obj_fx_Dust 4");
+}
+
+TEST_F(Movement, TheLegsFollowTheAimAndRunBackwardsUntilTheGunIsPutAway) {
+  play("weapon 1; aim 100 382; press D; tap MouseLeft");
+  EXPECT_EQ(player().sprite_index, spr_ixla_lower_L_runF);
+  EXPECT_EQ(player().image_speed, -0.33F);
+  EXPECT_EQ(stepsUntil([] { return player().sprite_index == spr_ixla_R_run; }), 58);
+}
+
+TEST_F(Movement, AJumpGoesThroughItsThreePoses) {
+  play("press Space");
+  for (const Sprite pose : {spr_ixla_R_jup, spr_ixla_R_jair, spr_ixla_R_jfall, spr_ixla_R_idle}) {
+    const Sprite before = player().sprite_index;
+    stepsUntil([&] { return player().sprite_index != before; });
+    EXPECT_EQ(player().sprite_index, pose);
+  }
+}
+
+TEST_F(Movement, ACeilingEndsARiseAndOnlyAnEntityWhollyOutsideTheRoomEnds) {
+  ground(384, floorY - 48, 416, floorY - 32);
+  play("press Space; step 2");
+  EXPECT_EQ(player().bbox().top, floorY - 32);
+  EXPECT_EQ(player().vy, 0);
+  play("spawn obj_par_Entity -15 50; spawn obj_par_Entity -16 50; step 1");
+  EXPECT_EQ(instance_number<obj_par_Entity>(), 2);
+}
+
 TEST_F(Movement, EveryAimHasAFrame) {
   const std::tuple<double, int, int> cases[]{{0, 0, 0},      {11.25, 1, 1},    {90, 4, 4},    {225, 10, 10},
                                              {270, 12, 12},  {303.75, 14, 12}, {315, 14, 11}, {340, 15, 12},

@@ -63,6 +63,27 @@ TEST_F(Ground, ACornerCountsOnlyBetweenTwoFilledSides) {
   EXPECT_EQ(*styles.rbegin(), 46);
 }
 
+TEST_F(Ground, StylesLieInRowsOfSixteen) {
+  for (const auto& [style, left, top] : {std::tuple{16, 0, 16}, {58, 160, 48}, {64, 1024, 0}}) {
+    EXPECT_EQ(std::pair(scr_tile_convertIndexToBGX(style), scr_tile_convertIndexToBGY(style)), std::pair(left, top));
+  }
+}
+
+TEST_F(Ground, OnlyThePlaceholderOfAWallSetIsVaried) {
+  play("room gs01_spawnCenter; clear");
+  const auto wallsFrom = [](int column, int row) {
+    for (int x = 0; x < room_width(); x += tile_size) {
+      tile_add({tiles_wall_soil, column * tile_size, row * tile_size, x, 0, farWallLayer});
+    }
+    instance_create<obj_lvldat_mainGridSetup>(0, 0);
+    std::set<int> rows;
+    for (int x = 0; x < room_width(); x += tile_size) rows.insert(tile_layer_find(farWallLayer, x, 0)->top / tile_size);
+    return rows;
+  };
+  EXPECT_EQ(wallsFrom(5, 0), (std::set{0, 1, 2, 4, 5, 6}));
+  EXPECT_EQ(wallsFrom(5, 1), std::set{1});
+}
+
 TEST_F(Ground, TheCitysLayersScrollAtTheirOwnPace) {
   arena(1000);
   EXPECT_EQ(background_layer[1].x, view_xview + 240);
