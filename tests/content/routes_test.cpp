@@ -9,10 +9,11 @@ class RecordedRoutes : public GameTest, public testing::WithParamInterface<std::
 
 TEST_P(RecordedRoutes, WalkEveryWay) {
   const Room room{engine::index_of(gameCatalogue().rooms, GetParam())};
-  if (!std::filesystem::exists(routeFileOf(room))) GTEST_SKIP() << "no route file";
+  const std::vector<Way> ways = waysOf(room);
+  if (ways.empty()) return;
   SCOPED_TRACE("after changing the room, run: ixla-routes " + nameOf(room));
   const std::string replay = engine::read_asset(routeFileOf(room));
-  for (const Way& way : waysOf(room)) {
+  for (const Way& way : ways) {
     EXPECT_NE(replay.find(way.heading()), std::string::npos) << "not recorded: " << way.name();
   }
   EXPECT_NO_THROW(play(replay));

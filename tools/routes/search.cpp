@@ -39,7 +39,8 @@ std::uint64_t likenessOf(const Motion& at) {
 
 class Search {
  public:
-  Search(const Course& course, const DistanceField& distances, const Manner& wanted) : body(*course.body), goals(course.goals), field(distances), manner(wanted), rehearsal(course) {}
+  Search(const Course& course, const DistanceField& distances, const Manner& wanted)
+      : body(*course.body), goals(course.goals), field(distances), manner(wanted), rehearsal(course) {}
 
   Finding run() {
     finding.sealedOff = field.isSealedOff({body.x, body.y});
@@ -130,8 +131,12 @@ class Search {
 
 }  // namespace
 
-Finding search(const Course& course, int patience) { return search(course, DistanceField(course), {.patience = patience}); }
+Finding search(const Course& course, int patience) {
+  return search(course, DistanceField(course), {.patience = patience});
+}
 
-Finding search(const Course& course, const DistanceField& field, const Manner& manner) { return Search(course, field, manner).run(); }
+Finding search(const Course& course, const DistanceField& field, const Manner& manner) {
+  return Search(course, field, manner).run();
+}
 
 }  // namespace ixla::routes

@@ -22,10 +22,10 @@ bool areNeighbours(const Instance& body, const Motion& a, const Motion& b) {
 Motion takeStretch(const Instance& body, std::vector<Motion>& footholds) {
   std::vector<Motion> stretch{footholds.back()};
   for (std::size_t i = 0; i < stretch.size(); ++i) {
-    const auto near =
-        std::ranges::partition(footholds, [&](const Motion& other) { return !areNeighbours(body, stretch[i], other); });
-    stretch.insert(stretch.end(), near.begin(), near.end());
-    footholds.erase(near.begin(), near.end());
+    const auto near = std::partition(footholds.begin(), footholds.end(),
+                                     [&](const Motion& other) { return !areNeighbours(body, stretch[i], other); });
+    stretch.insert(stretch.end(), near, footholds.end());
+    footholds.erase(near, footholds.end());
     std::erase_if(footholds, [&](const Motion& other) { return other.x == stretch[i].x && other.y == stretch[i].y; });
   }
   std::ranges::sort(stretch, {}, &Motion::x);

@@ -88,7 +88,7 @@ void IniFile::write_real(std::string_view section, std::string_view key, double 
 bool IniFile::save() const {
   std::vector<Entry> entries = entries_;
   if (entries.size() > most_entries) {
-    std::ranges::stable_partition(entries, &Entry::isChanged);
+    std::ranges::stable_sort(entries, std::greater(), &Entry::isChanged);
     entries.resize(most_entries);
   }
   const auto firstMention = [&](const Entry& entry) {
