@@ -15,8 +15,9 @@ using namespace routes;
 constexpr float armedBallCost = 14;
 constexpr int firstPatience = 4 * usualPatience;
 constexpr int rejoiningPatience = 6000;
-/// Near enough for the target to be in the picture, whichever way it lies.
-constexpr double targetRange = 130;
+/// How far below a target's top to stand: clear of what crawls beneath it, or else anywhere that has it in the picture.
+constexpr int perchDepth = 80;
+constexpr int floorDepth = 140;
 
 Course courseTowards(const Instance& thing) {
   Course course = courseTo({});
@@ -66,13 +67,16 @@ bool Errand::isDone() const { return isAtStation() ? global.touchedWeapon : role
 
 /// Not from above, where the hive would sleep through it.
 bool Errand::canShootTargetFrom(const Motion& moment) const {
-  return prey && moment.onGround && !moment.inBall && moment.vx == 0 && moment.vy == 0 &&
-         moment.y > prey->bbox().top && hasInSight(moment, *prey, targetRange);
+  const bool stands = moment.onGround && !moment.inBall && moment.vx == 0 && moment.vy == 0;
+  return prey && stands && moment.y > prey->bbox().top && moment.y <= lowestStand && hasInSight(moment, *prey, gunRange);
 }
 
 void Errand::prepare(const Motion& start, bool armed) {
+  if (prey) lowestStand = prey->bbox().top + perchDepth;
   if (armed) guide = find(start, {.ballCost = armedBallCost});
-  if (guide.empty()) guide = find(start, {.patience = firstPatience});
+  if (!guide.empty()) return;
+  if (prey) lowestStand = prey->bbox().top + floorDepth;
+  guide = find(start, {.patience = firstPatience});
   if (guide.empty()) throw std::runtime_error("no way is found from " + nameOf(Point{start.x, start.y}));
 }
 

@@ -16,6 +16,9 @@ struct Stride {
 
 using Strides = std::vector<Stride>;
 
+/// Nothing further off is shot at.
+inline constexpr double gunRange = 200;
+
 bool areSame(const Motion& one, const Motion& other);
 Point middleOf(const Instance& thing);
 /// Whether a shot from a body there would reach the middle of the thing, from no further than `range`.
@@ -50,6 +53,7 @@ class Errand {
   routes::DistanceField field;
   routes::GoalKind::Role role;
   Handle<obj_par_ShootableEnt> prey;
+  int lowestStand = 0;  ///< The greatest y from which to shoot it.
   Strides guide;
 };
 

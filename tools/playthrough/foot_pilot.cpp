@@ -16,7 +16,9 @@ using namespace routes;
 
 constexpr std::string_view targets[]{"obj_lvl_ent_bitBoxBig", "obj_enemy_largeHiveCenter"};
 constexpr double stepsPerHitPoint = 8;
-constexpr double gunRange = 200;
+// With its target in sight, it turns only on enemies that are this near, or this frail.
+constexpr double threatRange = 56;
+constexpr double fewHitPoints = 12;
 /// From the player's origin: where an enemy is about to be within reach of the foot.
 constexpr int kickReach = 44;
 
@@ -94,7 +96,7 @@ Keys FootPilot::answerOverlay(Keys held) const {
 void FootPilot::fight(Hands& hands) const {
   const auto* player = instance_first<obj_ixla>();
   const bool isAble = player && !player->inBall && !global.playerLocked;
-  const Instance* foe = isAble ? nearestFoe() : nullptr;
+  const Instance* foe = isAble ? chooseFoe() : nullptr;
   hands.kick = foe && !player->attacking && !global.touchedWeapon && isWorthKicking(*player, *foe);
   hands.fire = foe && global.touchedWeapon;
   if (!hands.fire) {
@@ -105,18 +107,22 @@ void FootPilot::fight(Hands& hands) const {
   }
 }
 
-const Instance* FootPilot::nearestFoe() const {
+const Instance* FootPilot::chooseFoe() const {
   const Motion here = body->motion();
-  const Instance* nearest = nullptr;
-  double range = gunRange;
+  const auto isSeen = [&](const Instance& it) { return isInPicture(middleOf(it)) && hasInSight(here, it, gunRange); };
+  const Instance* target = currentErrand().target();
+  const bool seesTarget = target && isSeen(*target);
+
+  const Instance* chosen = seesTarget ? target : nullptr;
+  double nearest = gunRange;
   for (const auto& foe : with<obj_par_ShootableEnt>()) {
-    const Point middle = middleOf(foe);
-    const bool isFoe = foe.myHP > 0 && (!foe.isDeco || &foe == currentErrand().target());
-    if (!isFoe || !isInPicture(middle) || !hasInSight(here, foe, range)) continue;
-    nearest = &foe;
-    range = point_distance(here.x, here.y - Gunner::bevelOffsetY, middle.x, middle.y);
+    const double distance = point_distance(here.x, here.y, foe.x, foe.y);
+    const bool canWait = seesTarget && distance > threatRange && foe.myHP > fewHitPoints;
+    if (foe.isDeco || foe.myHP <= 0 || distance >= nearest || canWait || !isSeen(foe)) continue;
+    chosen = &foe;
+    nearest = distance;
   }
-  return nearest;
+  return chosen;
 }
 
 double FootPilot::workLeft() const {

@@ -22,7 +22,7 @@ class FootPilot : public Pilot {
   void listErrands();
   const Errand& currentErrand() const;
   Keys answerOverlay(Keys held) const;
-  const Instance* nearestFoe() const;
+  const Instance* chooseFoe() const;
 
   Room next;
   Weapon weapon;
