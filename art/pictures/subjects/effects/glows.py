@@ -3,9 +3,10 @@ import numpy as np
 
 from pictures.kit.bursts import polar
 from pictures.kit.canvas import blank, coordinates
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, MOSS, VIOLET, mix
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, VIOLET, mix
 
-# Nearly free of blue: on violet walls a paler yellow turns grey.
+# Light can only add to a wall's own colour, so on blue walls anything paler than amber comes out grey.
+AMBER = mix(FIRE[2], FIRE[3], 0.2)
 WARM = mix(FIRE[3], FIRE[4], 0.12)
 COLD = mix(CYAN[3], CYAN[4], 0.35)
 
@@ -38,11 +39,11 @@ def draw():
     lamp = (128, 128)
     _, angle = polar(lamp)
     spokes = halo(lamp, 58) * (0.9 + 0.1 * np.cos(angle * 6) * (1 - halo(lamp, 14)))
-    yield "spr_light_city1_glow", light(beam(lamp, (63.5, 63.5), 62, 0.8), WARM, 1, 0.97, 1, 0.94)
+    yield "spr_light_city1_glow", light(beam(lamp, (63.5, 63.5), 62, 0.8), AMBER, 1, 0.97, 1, 0.94)
     yield "spr_light_factory_glow", light(beam((96, 128), (47.5, 31.5), 84, 0.66), COLD, 1, 0.96, 1, 0.98)
-    yield "spr_light_sewer_glow", light(halo(lamp, 56), mix(MOSS[3], FIRE[3], 0.4), 0.86, 0.8, 0.88, 0.76)
+    yield "spr_light_sewer_glow", light(halo(lamp, 56), AMBER, 0.96, 0.9, 0.98, 0.86)
     yield "spr_light_temple_glow", light(spokes, mix(VIOLET[3], VIOLET[4], 0.3), 0.72, 0.76, 0.8, 0.76)
-    yield "spr_light_bulb_glow", light(halo(lamp, 54), WARM, 1, 0.95, 0.98, 0.92)
+    yield "spr_light_bulb_glow", light(halo(lamp, 54), AMBER, 1, 0.95, 0.98, 0.92)
     yield "spr_light_plant_glow", light(halo(lamp, 50), CYAN[3], 0.66, 0.72, 0.78, 0.72)
     yield "spr_fx_bulletDrone_glow", light(halo((64, 64)), COLD, 0.5, 0.55, 0.6, 0.55)
     yield "spr_fx_xplosionMedDisk", light(halo((96, 96)), FIRE[3], 0.8)

@@ -52,6 +52,12 @@ JET_SHOT = """
     LLMMMNNOO***N.
     ......LMMNNM..
 """
+SAW_QUARTERS = """
+    .**9 *...
+    ..#9 **9.
+    .#96 #996
+    996N .#6M
+"""
 DRONE = """
     ..9998..
     .998887.
@@ -79,14 +85,10 @@ def drone(count, blades_out):
         yield picture
 
 
-def saw():
-    distance, angle = polar((8, 8))
-    for index in range(10):
-        tooth = (angle / np.pi * 2 - index / 5) % 1
-        picture = reduced(0.45 + np.cos(angle * 2 - index * np.pi / 5) * 0.4, STEEL[3:], distance < 2.6 + tooth * 2)
-        picture[distance < 2.3] = STEEL[1]
-        picture[distance < 1] = FIRE[2]
-        yield picture
+def saw(quarter):
+    """Four hooked teeth about a hot hub."""
+    upper = np.hstack([quarter, np.rot90(quarter, -1)])
+    return np.vstack([upper, np.rot90(upper, 2)])
 
 
 def electric(mask):
@@ -132,7 +134,7 @@ def draw():
     yield "spr_fx_bullet_JetShot", [grid(JET_SHOT)]
     yield "spr_fx_bullet_drone_open", list(drone(7, True))
     yield "spr_fx_bullet_drone_closed", list(drone(8, False))
-    yield "spr_fx_bullet_saw", list(saw())
+    yield "spr_fx_bullet_saw", [saw(quarter) for quarter in strip(SAW_QUARTERS)] * 5
     yield "spr_fx_blitzSpark", [blitz_spark()]
     yield "spr_fx_bullet_blitz", [blitz_bolt(index) for index in range(5)]
     yield "spr_fx_bullettrail", [trail(FIRE[2:], 0.35)]

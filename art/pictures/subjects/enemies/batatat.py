@@ -1,73 +1,60 @@
 """The batatat: a one-eyed cave bat, mostly ears and appetite."""
 from pictures.kit.canvas import grid, mirrored, swapped
-from pictures.kit.palette import ACID, CRIMSON, VIOLET
+from pictures.kit.palette import ACID, CRIMSON, FIRE, RUST, WHITE
 from pictures.subjects.enemies.posing import assembled, squashed
 
 SIZE = (16, 16)
 
 BODY = grid("""
-    j....i
-    ih..hh
-    ihiihg
-    hiJJIg
-    hIJ#Ig
-    ghIHgf
-    g9ff9f
-    .ghgf.
+    E....o
+    on..nn
+    onoonm
+    noJJIm
+    nIJ#Im
+    mnIHml
+    m9ll9l
+    .mnml.
     .D..D.
 """)
 BITING = grid("""
     ......
-    ji..ih
-    ihiihg
-    hIJ#Ig
-    h9ff9g
-    gabbaf
-    gaccaf
-    .9gg9.
+    Eo..on
+    onoonm
+    nIJ#Im
+    n9ll9m
+    mabbal
+    maccal
+    .9mm9.
     D....D
 """)
 WINGS = [grid(rows) for rows in ("""
-    .j...
-    jiC..
-    iCCB.
-    iDCB.
-    iCiB.
-    .iCB.
-    ..iCB
-    ...ih
+    .I...
+    Iec..
+    eccb.
+    edcb.
+    eceb.
+    .ecb.
+    ..ecb
+    ...ed
 """, """
     .....
     .....
-    jj...
-    iCi..
-    DCCi.
-    CBCBi
-    C.CBh
-    ...BB
-""", """
-    .....
-    .....
-    .....
-    .....
-    .....
-    .jii.
-    iDCCi
-    DCBCB
-    C.C.B
+    II...
+    ece..
+    dcce.
+    cbcbe
+    c.cbd
+    ...bb
 """, """
     .....
     .....
     .....
     .....
     .....
-    .....
-    ...ii
-    .jiCB
-    iDCCB
-    iCBC.
-    iC.B.
-    i....
+    .Iee.
+    edcce
+    dcbcb
+    c.c.b
 """, """
     .....
     .....
@@ -75,33 +62,48 @@ WINGS = [grid(rows) for rows in ("""
     .....
     .....
     .....
-    ....i
-    ...iB
-    ..jCB
-    .iDCB
-    .iCB.
-    .iC..
-    ..i..
+    ...ee
+    .Iecb
+    edccb
+    ecbc.
+    ec.b.
+    e....
+""", """
+    .....
+    .....
+    .....
+    .....
+    .....
+    .....
+    ....e
+    ...eb
+    ..Icb
+    .edcb
+    .ecb.
+    .ec..
+    ..e..
 """)]
 ASLEEP = grid("""
-    ...D..D...
-    ...C..B...
-    ..jihhgg..
-    .jihhfhgg.
-    jiihfihggf
-    iihfihhggf
-    ihfihhggff
-    .hfCBBBff.
-    ..fi9i9f..
-    ..iiihhg..
-    ..iH##Hg..
-    .jhiIIhgh.
-    .jC.hg.Bh.
-    .j......h.
+    ....I..I....
+    ....n..m....
+    I..eddddc..H
+    ededddbdccdc
+    .eddddbdccb.
+    .edcdbddcbb.
+    ..dcbddcbcb.
+    ..cbdccbbb..
+    ..Eo9aa9on..
+    ..Eollllnn..
+    ..E#JJII#m..
+    .EEo####nnm.
+    .EDCo..nCBm.
+    .ED......Cm.
+    .E........m.
 """)
 PEEKING = grid("""
-    IJ#I
-    iIHh
+    .JJII.
+    JJ##IH
+    .IIHH.
 """)
 
 
@@ -112,7 +114,7 @@ def flying(body, wing, lift, lunge=0):
 
 def asleep(breath, sag, peek):
     wings = squashed(ASLEEP[:8], 2 * breath, sag)
-    return assembled(SIZE, (ASLEEP[8:], (3, 8 + sag)), (wings, (3 - breath, 0)), *[(PEEKING, (6, 10))] * peek)
+    return assembled(SIZE, (ASLEEP[8:], (2, 8 + sag)), (wings, (2 - breath, 0)), *[(PEEKING, (5, 9))] * peek)
 
 
 def draw():
@@ -121,5 +123,5 @@ def draw():
     yield "spr_enemy_batatat_fly", [
         flying(BODY, wing, lift) for wing, lift in ((0, -1), (1, -1), (2, 0), (3, 1), (4, 2), (3, 2), (2, 1), (1, 0))]
     yield "spr_enemy_batatat_attack", [flying(BODY, 0, 1, -1), flying(BITING, 2, 0, 1), flying(BITING, 4, -1, 2)]
-    stung = swapped(BITING, VIOLET + ACID, CRIMSON + CRIMSON)
+    stung = swapped(BITING, RUST + ACID, FIRE[1:] + (WHITE,) + CRIMSON)
     yield "spr_enemy_batatat_hit", [flying(stung, 0, 1, -1), flying(stung, 1, 0, -2), flying(BODY, 3, 0, -1)]

@@ -1,8 +1,9 @@
 """The two great nests and their mouths. The nests are dimmed so that what fights in front of them stands out."""
 import numpy as np
 
-from pictures.kit.canvas import dice
+from pictures.kit.canvas import coordinates, dice, size_of
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, RUST, STEEL, VIOLET, mix
+from pictures.kit.scenery import tinted
 from pictures.subjects.enemies.posing import polar
 from pictures.subjects.enemies.relief import Relief
 
@@ -75,6 +76,13 @@ def comb(relief, name, centre, radii, cell, z):
                     relief.ball((spot[0], spot[1] + 1), bore * 0.7, height + cell * 2, EMBER, -0.6, glow=True)
 
 
+def wings_in_shadow(nest, centre):
+    """The runner's perches stand before the wings, which therefore keep little light and contrast."""
+    xs, ys = coordinates(size_of(nest))
+    return tinted(nest, mix(NIGHT[1], VIOLET[0], 0.5), np.interp(np.hypot(xs - centre[0], (ys - centre[1]) / 2),
+                                                                 (60, 140), (0, 0.62)))
+
+
 def great_nest():
     relief = Relief((512, 196))
     centre = (255.5, 95.5)
@@ -111,7 +119,7 @@ def great_nest():
         clutch(relief, spot, count, radius, 40, COLD_EGG)
     for spot in (178, 66), (338, 74):
         clutch(relief, spot, 5, 3.5, 40, dimmed(CYAN, 0.25))
-    return relief.picture()
+    return wings_in_shadow(relief.picture(), centre)
 
 
 def burst_nest():

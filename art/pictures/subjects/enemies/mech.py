@@ -1,9 +1,9 @@
 """The guard mechs: a backward-kneed walker with a wave cannon and a mortar, and the crawler it is descended from."""
 import numpy as np
 
-from pictures.kit.canvas import grid, line, mirrored, paste, paste_turned, shifted, swapped
+from pictures.kit.canvas import grid, line, mirrored, paste, paste_turned, swapped
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL
-from pictures.subjects.enemies.plating import IRON, OCHRE, SCARLET, Hull, box
+from pictures.subjects.enemies.plating import IRON, OCHRE, Hull, box
 from pictures.subjects.enemies.posing import squashed
 from pictures.subjects.enemies.relief import curve
 
@@ -112,26 +112,18 @@ def swipe(picture):
 
 
 def wreck():
-    hull = Hull(SIZE)
-    hull.pipe((42, 60), (52, 47), 2.4, IRON, 2)
-    hull.pipe((52, 47), (58, 58), 2, IRON, 2)
-    hull.dome((52, 47), 3, IRON, 2)
-    hull.plate([(53, 62), (54, 58), (58, 57), (62, 62)], OCHRE, 3)
-    hull.plate(box(21, 46, 37, 62, 3), IRON, 1)
-    hull.pipe((28, 52), (31, 41), 1.2, IRON)
+    """Pitched forward on its folded legs, with its eye out and a hole burnt through its back."""
+    legs = Hull(SIZE)
+    legs.pipe((7, 59), (22, 59), 2.4, IRON, 2)
+    legs.plate([(2, 62), (2, 50), (5, 49), (8, 54), (8, 62)], OCHRE, 3)
+    legs.plate([(17, 62), (16, 56), (22, 52), (34, 56), (34, 62)], OCHRE, 2)
     shell = Hull(SIZE)
-    shell.picture = torso(mortar=5, eye=1)
-    shell.tear([(27, 0), (42, 0), (38, 13), (35, 13), (34, 22), (31, 18), (28, 23), (26, 15)])
-    shell.scorch((31, 18), 9)
-    paste(hull.picture, np.hstack([shifted(shell.picture[:, [x]], 0, x // 7) for x in range(64)]), (-2, 26))
-    hull.pipe((2, 60), (16, 60), 2.4, IRON)
-    for x in 5, 9:
-        hull.slit(box(x, 57, x + 1, 62), CYAN, 2)
-    hull.plate(box(13, 55, 26, 62, 2), IRON)
-    hull.cable(curve([(30, 47), (34, 46), (30, 62), (38, 62)], 8), 0.7, SCARLET)
-    for x, y, heat in (29, 48, 3), (28, 49, 2), (31, 46, 1), (39, 62, 3):
-        hull.picture[y, x] = FIRE[heat]
-    return hull.picture
+    shell.picture = torso(mortar=3, eye=1)
+    shell.scorch((29, 22), 11)
+    shell.recess([(25, 20), (28, 21), (30, 18), (32, 21), (35, 22), (32, 25), (33, 28), (29, 26), (25, 28), (26, 24)])
+    paste(shell.picture, grid("..L.\nLMN.\nKLML"), (27, 22))
+    paste_turned(legs.picture, shell.picture, (32, 24), (37, 50), -22)
+    return legs.picture
 
 
 def crawler():

@@ -2,40 +2,40 @@
 import numpy as np
 
 from pictures.kit.canvas import blank, coordinates, ellipse, grid, line, outlined, paste
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL
+from pictures.kit.palette import ACID, CRIMSON, CYAN, FIRE, STEEL, WHITE
 from pictures.subjects.enemies.posing import assembled, polar, wave
 
 SIZE = (16, 16)
 
 DOZING = grid("""
-    ......98......
-    ......87......
-    ..9..8998..8..
-    ...89998877...
-    ...99888776...
-    ..8855555566..
-    988#aaaaaa#677
-    876#aaaaaa#565
-    ..7766666655..
-    ...nmnlmlml...
-    ...7766655....
-    ..7..6655..6..
+    ......JI......
+    .J....IH....I.
+    .IJ..9998..IH.
+    ..I99*99887H..
+    ...99988877...
+    ..98######76..
+    JI8#bbbbbb#7IH
+    IH7#bbbbbb#6HG
+    ..87######65..
+    ...JI#IH#HG...
+    ..I87776665H..
+    .IH..7665..HG.
 """)
 HUNTING = grid("""
-    ......98......
-    .J...8998...I.
-    ..I89988877I..
-    ..9988877766..
-    ...5#bccb#5...
-    ....bddddb....
-    JI86cdeedc67HI
-    IH65cde*dc56GH
-    ....bddddb....
-    ...5#bccb#5...
-    ..onmnlmlml6..
-    ..I77666555H..
-    .I...6655...H.
-    ......xw......
+    ......JI......
+    .J...9JI8...I.
+    .IJ99*99887IH.
+    ..I99988877H..
+    ...5#cddc#5...
+    ....cdeedc....
+    JJI8de**ed7IIH
+    IIH7de**ed6HHG
+    ....cdeedc....
+    ...5#cddc#5...
+    ..JI#IH#HG#G..
+    .JI87776665HG.
+    .I...7665...G.
+    ......yx......
 """)
 THRUST = [grid(rows) for rows in ("yx\nw.", "xy\n.w", "yy\nxx")]
 GRENADE = grid("""
@@ -49,12 +49,12 @@ GRENADE = grid("""
     ..LLLK..
 """)
 DART = grid("""
-    N.ed.N
-    .eddc.
-    ed**dc
-    dd**cb
-    .dccb.
-    N.cb.N
+    J.JI.I
+    .JJII.
+    JJ##IH
+    II##HH
+    .IIHH.
+    I.HH.H
 """)
 
 
@@ -62,8 +62,8 @@ def dozing(frame):
     """The eye sweeps its slit from side to side."""
     shell = DOZING.copy()
     x = round(6 + 2 * wave(frame, 13))
-    shell[6:8, max(x - 1, 4):min(x + 3, 10)] = CRIMSON[2]
-    paste(shell, grid("ed\ndd"), (x, 6))
+    shell[6:8, max(x - 1, 4):min(x + 3, 10)] = CRIMSON[3]
+    paste(shell, grid("*e\nee"), (x, 6))
     bob = int(wave(frame, 13, 0.25) > 0)
     return paste(assembled(SIZE, (shell, (1, 1 + bob))), THRUST[frame % 3], (7, 13 + bob))
 
@@ -78,7 +78,7 @@ def armed(frame):
     picture = blank(SIZE)
     for spike in range(4):
         angle = spike * 90 + frame * 18
-        picture[line(SIZE, [(7.5, 7.5), polar((7.5, 7.5), 6.4, angle)])] = STEEL[4]
+        picture[line(SIZE, [(7.5, 7.5), polar((7.5, 7.5), 6.4, angle)])] = ACID[3]
     picture[ellipse(SIZE, (7.5, 7.5), 3.6)] = CRIMSON[1]
     picture[ellipse(SIZE, (7.5, 7.5), 1.6 + frame % 2)] = FIRE[4]
     return assembled(SIZE, (picture, (0, 0)), (GRENADE[:3], (4, 2)), (GRENADE[5:], (4, 11)))
@@ -100,17 +100,19 @@ def wave_shot(frame):
 
 
 def dart(frame):
+    """Acid in a black rim, which no colour of the dawn comes near. Its eye blinks and a glint runs round it."""
     shell = DART.copy()
-    shell[2:4, 2:4] = FIRE[round(3 + 1.2 * wave(frame, 13))]
-    shell[((0, 0), (0, 5), (5, 5), (5, 0))[frame * 4 // 13]] = FIRE[4]
+    if wave(frame, 13) > 0:
+        shell[2:4, 2:4] = CRIMSON[3]
+    shell[((0, 0), (0, 5), (5, 5), (5, 0))[frame * 4 // 13]] = WHITE
     return outlined(paste(blank((8, 8)), shell, (1, 1)))
 
 
 def glow(frame):
     xs, ys = coordinates((64, 64))
     falloff = (1 - np.hypot(xs - 31.5, ys - 31.5) / (29 + 2.5 * wave(frame, 4, 0.1))).clip(0)
-    picture = blank((64, 64), FIRE[2])
-    picture[..., 3] = falloff ** 1.6 * (190 + 30 * wave(frame, 4, 0.1))
+    picture = blank((64, 64), ACID[3])
+    picture[..., 3] = falloff ** 2.2 * (225 + 30 * wave(frame, 4, 0.1))
     return picture
 
 

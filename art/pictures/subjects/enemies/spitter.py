@@ -3,22 +3,22 @@ from pictures.kit.canvas import grid
 from pictures.subjects.enemies.posing import assembled, squashed
 
 SHELL = grid("""
-    mnonmnoonmnmlm
-    .nonlnonmlmmlk
-    .onnlonnmlmllk
-    .onlkonmlknmlk
+    lmmlmmnmlmlmlk
+    .nJIlnonlIHmlk
+    .JIHlonmlHGGlk
+    .oHGkonmlkGmlk
     .nmkBnnmlBAml.
-    .o..CBnlBBA.m.
+    .I..CBnlBBA.H.
 """)
 GULLET = grid("""
-    CDDCCCB
-    DON#ONB
-    CDDCCBB
-    .CCBBA.
-    DEDDCCB
-    9AFFFA8
+    DEEDDCB
+    EJJ#IIC
+    DDEDDCB
+    .DDCCB.
+    EEEDDCB
+    9FGHGF8
 """)
-BEADS = [grid(rows) for rows in (".H.", "HIG", "IJH\n.H.", ".I.\nIJH\n.H.")]
+BEADS = [grid(rows) for rows in ("JIH\n.H.", "JIH\nIHG", "IJH\nJIH\n.H.", ".I.\nJJH\nIHG")]
 
 
 def draw():

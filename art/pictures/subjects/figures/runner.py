@@ -6,47 +6,29 @@ import numpy as np
 from pictures.kit.canvas import (blank, coordinates, dice, grid, mirrored, outlined, paste, paste_turned,
                                  reduced, solid, swapped)
 from pictures.kit.palette import CRIMSON, CYAN, NIGHT, STEEL, WHITE
+from pictures.kit.strips import strip
 
 from .rig import both_facings, heading, paste_inked, placed
 from .runner_body import FRAME, HEADS, body, scarf
 from .runner_poses import AIRBORNE, COLLAPSE, IDLE, KICK, RUN, THROW, WALL
 
 KICK_FRAME = (40, 32)
-KICK_TRAILS = {
-    1: grid("""
-        ......wxxyy.....
-        ..........xy**..
-        ............y**.
-        .............***
-        .............***
-        .............***
-        ...........xy***
-        ..w.wxxxxyyy***.
-        wxxxxyyyy****y..
-    """),
-    2: grid("""
-        ..........wwx...
-        .............xy.
-        ..............xy
-        ...............y
-        ...............y
-        ..............xy
-        .............xyy
-        ......w..wwxxxx.
-        ................
-    """),
-    3: grid("""
-        .............w..
-        ................
-        ...............w
-        ................
-        ...............x
-        ...............w
-        ................
-        ............w...
-        ................
-    """),
-}
+# The sweep of the three frames in which the leg is out. It runs on to the frame's edge, for the kick reaches beyond.
+KICK_TRAILS = strip("""
+    ...wwxxyy......... .......wwxx....... ..................
+    .......xyy**...... ..........xyy..... ............w.....
+    ..........y***.... ............xy*... ..............w...
+    ...........x****.. .............xy**. ...............xw.
+    ............y****. ..............y**. ................x.
+    ............x***** .......wwxxy..x*** .................x
+    .......wxxyy.***** ...............*** ...........wwx...y
+    .............***** ...............*** .................y
+    ............x***** ..............x*** .................y
+    ............y***** ..............y*** ............wwx..x
+    ..........xy*****. ........wwxy.xy**. ................x.
+    ..wwxxxyyy******.. ...........xyy*... ..............wx..
+    wxxxyyyy******.... .....wwxxxyyy..... ...........ww.....
+""")
 
 BALL_CENTRE = (15.5, 25.5)
 FALLEN_SCARF = grid("""
@@ -58,8 +40,8 @@ FALLEN_SCARF = grid("""
 
 def kick():
     frames = [body(pose, KICK_FRAME) for pose in KICK]
-    for frame, trail in KICK_TRAILS.items():
-        frames[frame] = paste(placed(KICK_FRAME, trail, (24, 23)), frames[frame])
+    for frame, trail in enumerate(KICK_TRAILS, 1):
+        frames[frame] = paste(placed(KICK_FRAME, trail, (22, 19)), frames[frame])
     return frames
 
 

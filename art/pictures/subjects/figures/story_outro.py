@@ -3,12 +3,14 @@ from dataclasses import replace
 
 import numpy as np
 
-from pictures.kit.canvas import dice, ellipse, grown, limb, line, paste, paste_turned, polygon, reduced, shifted, solid
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, STEEL, VIOLET, WHITE, faded, mix
+from pictures.kit.canvas import (blank, dice, ellipse, grown, limb, line, paste, paste_turned, polygon, reduced,
+                                 shifted, solid)
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, STEEL, VIOLET, WHITE, blended, faded, mix
+from pictures.kit.scenery import stepped
 
 from .jet import airframe, jet
 from .painting import (PAGE, XS, YS, blend, distance, fern, fill, fireball, framed, glow, hazed, land, mountain, orb,
-                       smoke, stars, streaks, stroke, wash, wobble)
+                       puffs, smoke, stars, streaks, stroke, wash, wobble)
 from .rig import placed, ribbon, towards
 from .story_intro import TEEMING, flock, spire, toadstools, tree
 
@@ -29,15 +31,20 @@ def contrail(page, points, girth):
 
 
 def cloud_sea(page):
-    """Three banks of cloud, each darker than the one behind, their tops warmed by the fire on the left."""
+    """Banks of heaped cloud, pale under the moon and warmed by the fire on the left."""
+    moonlit = blended(7, NIGHT[3], mix(NIGHT[4], VIOLET[3], 0.2), mix(STEEL[3], VIOLET[4], 0.4), STEEL[4])
+    firelit = blended(7, FLESH[1], FLESH[2], FLESH[3], mix(FLESH[4], FIRE[3], 0.4))
+    near_fire = stepped((1.3 - abs(XS - 80) / 150).clip(0, 1), 8, 1)[..., None]
     luck = dice("cloud sea")
-    for bank, (y, size) in enumerate(((88, 7), (103, 10), (121, 13))):
-        domes = [((x, y + 4 * np.sin(x / 23 + bank * 2)), size * luck.uniform(0.6, 1.1)) for x in range(0, 480, size)]
-        mask = np.logical_or.accumulate(np.any([ellipse(PAGE, at, rise * 1.4, rise) for at, rise in domes], 0))
-        light = 0.95 - bank * 0.2 - (mask.cumsum(0) / (size * 3.4)) ** 0.6 * 0.6
-        cool, warm = reduced(light, NIGHT, mask), reduced(light, (NIGHT[1], *FLESH[:3], FIRE[2]), mask)
-        warmth = (1.25 - abs(XS - 80) / 170).clip(0, 1)[..., None]
-        paste(page, (cool + (warm.astype(int) - cool) * np.round(warmth * 8) / 8).astype(np.uint8))
+    for bank, (y, size) in enumerate(((90, 7), (104, 10), (122, 14))):
+        swells = [(x, abs(np.sin(x / (3.4 * size) + bank * 2))) for x in range(0, PAGE[0] + size, size * 2 // 3)]
+        blobs = [(x, y + size * (0.4 - swell * luck.uniform(0.5, 1)), size * (0.75 + swell * luck.uniform(0, 0.6)))
+                 for x, swell in swells]
+        cool, warm = blank(PAGE), blank(PAGE)
+        for layer, ramp in ((cool, moonlit), (warm, firelit)):
+            layer[y:] = ramp[2 - bank]
+            puffs(layer, blobs, ramp[2 - bank:7 - bank], ragged=1.2)
+        paste(page, (cool + (warm.astype(int) - cool) * near_fire).round().astype(np.uint8))
 
 
 def escape():

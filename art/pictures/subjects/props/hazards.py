@@ -60,9 +60,11 @@ def corrosion(size):
     roll, (xs, ys) = dice(f"corrosion {size}"), coordinates(size)
     width, height = size
     body = slab(blank(size), (4, 4, width - 8, height - 8), 3)
-    seeds = [(x + roll.uniform(-4, 4), y + roll.uniform(-4, 4))
-             for x in np.linspace(10, width - 11, width // 12) for y in np.linspace(10, height - 11, height // 12)]
-    distances = np.array([np.hypot(xs - x, ys - y) for x, y in seeds])
+    seeds = []
+    for spot in roll.uniform((6, 6), (width - 7, height - 7), (200, 2)):
+        if all(np.hypot(*(spot - seed)) > 9.5 for seed in seeds):
+            seeds.append(spot)
+    distances = np.array([np.hypot(xs - x, ys - y) + roll.uniform(0, 4) for x, y in seeds])
     nearest, second = np.sort(distances, 0)[:2]
     thorns, lumps = blank(size), blank(size)
     rim = [(x, y) for x in np.linspace(7, width - 8, width // 8) for y in np.linspace(7, height - 8, height // 8)]
@@ -72,7 +74,7 @@ def corrosion(size):
             tip = (x, y) + outward * roll.uniform(5.5, 7) + outward[::-1] * roll.uniform(-2, 2) * (not outward.all())
             swell(thorns, limb(size, (x, y), tip, 3.4, 0.5), ACID[1:], 1)
     for index in range(len(seeds)):
-        swell(lumps, (distances.argmin(0) == index) & (second - nearest > 3.4) & body, CRUST, 2, ACID[0])
+        swell(lumps, (distances.argmin(0) == index) & (second - nearest > 3) & body, CRUST, 2, ACID[0])
     for index in range(8):
         throb = 0.5 + 0.28 * np.sin((xs + ys) / 32 * TURN - index / 8 * TURN)
         picture = paste(paste(thorns.copy(), reduced(throb, ACID[1:], body)), lumps)

@@ -257,6 +257,8 @@ def back_wall(picture):
 
 
 def gantries(picture):
+    """The catwalks are unlit silhouettes, so that nobody tries to land on them."""
+    xs, ys = coordinates(BAY)
     for x in (24, 34, 470, 482):
         pipe(picture, (x, 12, 6, 236), NIGHT[1:] if x % 10 else (NIGHT[1], *RUST[:3]), range(20 + x % 7, 230, 52))
     for x in (96, 400):
@@ -266,12 +268,10 @@ def gantries(picture):
         for y in range(20, 48, 5):
             plate(picture, (x - 1, y, 3, 4), CASING)
         plate(picture, (x - 11, 11, 22, 9), (NIGHT[1], RUST[1], RUST[2]), 2)
-    for x, y, width in ((4, 110, 142), (366, 130, 142), (4, 178, 126)):
-        for post in range(x + 2, x + width, 17):
-            fill(picture, (post, y - 12, 1, 12), NIGHT[3])
-        fill(picture, (x + 2, y - 12, width - 4, 1), NIGHT[4])
-        fill(picture, (x + 2, y - 6, width - 4, 1), NIGHT[2])
-        plate(picture, (x, y, width, 4), FRAME)
+    for x, y, width in ((4, 110, 92), (416, 130, 92), (4, 178, 92)):
+        railing = slab(picture, (x, y - 12, width, 12)) & ~solid(picture)
+        picture[railing & ((xs % 17 == 6) | (ys == y - 12))] = NIGHT[2]
+        fill(picture, (x, y, width, 3), NIGHT[1])
     for y in range(112, 248, 5):
         fill(picture, (78, y, 10, 1), NIGHT[3])
     for x in (77, 88):

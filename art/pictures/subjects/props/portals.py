@@ -2,9 +2,10 @@
 import numpy as np
 
 from pictures.kit.bursts import polar
-from pictures.kit.canvas import blank, coordinates, dice, grid, grown, paste, polygon, reduced, shifted
+from pictures.kit.canvas import blank, coordinates, dice, grid, grown, mirrored, paste, polygon, reduced, shifted
 from pictures.kit.fittings import DARK_METAL, bevel, fill, pipe, plate, recess, rivets, slab, stripes, vent
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, NIGHT, RUST, STEEL, VIOLET, WHITE, faded
+from pictures.kit.scenery import stepped
 
 SIZE = (64, 64)
 FIELD = tuple(faded(VIOLET[shade], alpha) for shade, alpha in ((1, 0.35), (1, 0.55), (2, 0.6), (3, 0.75), (4, 0.9)))
@@ -24,48 +25,50 @@ DOOR_LOCK = """
 """
 
 
-def gate_field(opening, direction):
-    """It is drawn over the runner, so it is thin in the middle."""
+def gate_field(opening):
+    """It is drawn over the runner, so it thins to nothing on the open side."""
     xs, ys = coordinates(SIZE)
-    forward = (xs - 31.5) * direction
-    rim = np.maximum(abs(xs - 31.5) / 16, (38 - ys) / 24) ** 4
+    forward = xs - 31.5
+    rim = np.maximum(forward.clip(0) / 16, (38 - ys) / 24) ** 4
     ripple = (forward + abs(ys - 38) * 0.6) % 9 / 9
-    picture = reduced(rim * 0.75 + ripple ** 3 * 0.28 + (ys / 60) ** 8 * 0.4, FIELD, opening, 0.7)
-    for tip, colour in ((0, VIOLET[3]), (9, VIOLET[4])):
-        behind = tip - forward - abs(ys - 37.5)
-        chevron = (behind >= 0) & (behind < 4) & (abs(ys - 37.5) < 8)
+    picture = reduced(rim * 0.75 + ripple ** 3 * 0.4 + (ys / 60) ** 8 * 0.4, FIELD, opening, 0.7)
+    picture[..., 3] = picture[..., 3] * np.maximum(stepped((forward + 20) / 26, 4), (ys < 22))
+    for tip, colour in ((3, VIOLET[3]), (12, VIOLET[4])):
+        behind = tip - forward - abs(ys - 29.5)
+        chevron = (behind >= 0) & (behind < 4) & (abs(ys - 29.5) < 7)
         picture[shifted(chevron, 0, 1)] = faded(VIOLET[0], 0.7)
         picture[chevron] = faded(colour, 0.9)
     return picture
 
 
-def gate(direction):
+def gate(live):
+    """A hood on one pillar, passed to the right. The near side is open: the runner arrives there and must be seen."""
     picture = blank(SIZE)
-    opening = slab(picture, (16, 14, 32, 60), 7)
-    light = VIOLET[2:] if direction else NIGHT[1:4]
-    if direction:
-        paste(picture, gate_field(opening, direction))
-    for x in (4, 57):
-        pipe(picture, (x, 20, 3, 34), RUST[:4], (6,))
-    bevel(picture, slab(picture, (8, 5, 48, 70), 11) & ~grown(opening), DARK_METAL)
-    picture[grown(grown(opening)) & ~grown(opening)] = light[1]
-    shoulder = polygon(SIZE, [(5, 17), (17, 4), (21, 4), (21, 9), (12, 19), (12, 22), (5, 22)])
-    foot = polygon(SIZE, [(1, 62), (1, 57), (6, 48), (13, 48), (15, 51), (15, 62)])
-    for armour in (shoulder, foot):
-        bevel(picture, armour | armour[:, ::-1])
-    for x in (9, 51):
-        for y in (26, 33, 40):
-            recess(picture, (x, y, 4, 5), light[0])
-            fill(picture, (x + 1, y + 1, 1, 3), light[2])
-    for x in (3, 50):
-        stripes(picture, (x, 57, 11, 4), (FIRE[3], STEEL[0]), 2)
-    rivets(picture, (8, 55), (18, 52), STEEL[4], STEEL[1])
+    xs, ys = coordinates(SIZE)
+    opening = slab(picture, (12, 14, 36, 60), 7)
+    light = VIOLET[2:] if live else NIGHT[1:4]
+    if live:
+        paste(picture, gate_field(opening))
+    pipe(picture, (57, 20, 3, 34), RUST[:4], (6,))
+    arch = slab(picture, (8, 5, 48, 70), 11) & ~grown(opening) & ((xs > 32) | (ys < 22))
+    bevel(picture, arch, DARK_METAL)
+    picture[arch & grown(grown(opening))] = light[1]
+    shoulder = polygon(SIZE, [(5, 17), (17, 4), (21, 4), (21, 9), (14, 17), (14, 22), (5, 22)])
+    bevel(picture, shoulder | shoulder[:, ::-1])
+    bevel(picture, polygon(SIZE, [(62, 62), (62, 57), (57, 48), (50, 48), (48, 51), (48, 62)]))
+    bevel(picture, polygon(SIZE, [(7, 24), (12, 24), (10, 27), (9, 27)]), light)
+    for y in (26, 33, 40):
+        recess(picture, (51, y, 4, 5), light[0])
+        fill(picture, (52, y + 1, 1, 3), light[2])
+    for box in ((50, 57, 11, 4), (6, 19, 8, 3)):
+        stripes(picture, box, (FIRE[3], STEEL[0]), 2)
+    rivets(picture, (55,), (18, 52), STEEL[4], STEEL[1])
     rivets(picture, (17, 46), (7,), STEEL[4], STEEL[1])
     plate(picture, (22, 1, 20, 11), cut=2)
     recess(picture, (24, 3, 16, 7), VIOLET[0], STEEL[3])
-    if direction:
-        paste(picture, grid(SIGN)[:, ::direction], (26, 4))
-    plate(picture, (17, 62, 30, 3), light, 0)
+    if live:
+        paste(picture, grid(SIGN), (26, 4))
+    plate(picture, (9, 63, 38, 2), light, 0)
     return picture
 
 
@@ -117,6 +120,6 @@ def door():
 
 
 def draw():
-    yield "spr_lvl_ent_portal", [gate(direction) for direction in (0, 1, -1)]
+    yield "spr_lvl_ent_portal", [gate(live=False), gate(live=True), mirrored(gate(live=True))]
     yield "spr_lvl_ent_noisePortal", [tear(index / 24) for index in range(24)]
     yield "spr_lvl_ent_doorLarge", [door()]

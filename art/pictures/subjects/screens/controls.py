@@ -3,7 +3,7 @@ import numpy as np
 
 from pictures.kit.canvas import (blank, coordinates, ellipse, grid, limb, line, outlined, paste, polygon, reduced,
                                  shifted)
-from pictures.kit.lettering import BODY, BOLD, write
+from pictures.kit.lettering import BOLD, write
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, MOSS, NIGHT, STEEL, WHITE
 from pictures.subjects.figures.runner import ball, kick
 from pictures.subjects.figures.runner_body import body
@@ -33,11 +33,10 @@ MOUSE = grid("""
 
 
 def keycap(legend):
-    label = write(legend, BOLD, NIGHT[1])
+    label = write(legend, BOLD, INK)
     width = max(15, label.shape[1] + 10)
     picture = blank((width, 16), STEEL[3])
-    picture[:12, 1:-1] = STEEL[4]
-    picture[0, 1:-1] = WHITE
+    picture[:12, 1:-1] = WHITE
     picture[14:] = STEEL[2]
     picture[(0, 0, -1, -1), (0, -1, 0, -1)] = 0
     return paste(picture, label, ((width - label.shape[1] + 1) // 2, 3))
@@ -139,13 +138,13 @@ def gamepad():
         picture[line(PAD_SIZE, path)] = CRIMSON[3]
         x, y = path[-1]
         picture[y - 1:y + 2, x - 1:x + 2] = CRIMSON[3]
-        name, detail = write(action, BOLD), write(control, BODY, CYAN[4])
+        name, detail = write(action, BOLD), write(control, BOLD, CYAN[3])
         if x < PAD_SIZE[0] / 2:
             paste(picture, name, (x - 6 - name.shape[1], y - 3))
             paste(picture, detail, (x - 14 - name.shape[1] - detail.shape[1], y - 3))
         else:
             paste(picture, name, (x + 7, y - 3))
-            paste(picture, detail, (x + 44, y - 3))
+            paste(picture, detail, (x + 42, y - 3))
     return framed(picture)
 
 

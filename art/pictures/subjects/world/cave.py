@@ -1,7 +1,7 @@
 """The caves: galleries of stone in a cold glow, a forest of giant mushrooms, and crystal-grown spires."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, dice, reduced, smooth_noise
+from pictures.kit.canvas import blank, coordinates, dice, reduced, smooth_noise, solid
 from pictures.kit.palette import CYAN, MOSS, NIGHT, VIOLET, blended, mix
 from pictures.kit.pen import Pen, new_pen
 from pictures.kit.scenery import fogged, glow_field, layered, rim, rough_noise, tinted
@@ -117,16 +117,26 @@ def crystal_cluster(pen, roll, x, y, slant, face, glow):
         pen.line([neck - side, tip], mix(face, glow, 0.7))
 
 
+def stalagmite(size, x, y, face):
+    """Drip-built tiers, each with a sagging lip, shaded as one round column."""
+    xs, ys = coordinates(size)
+    down, aside = (ys - y).clip(0), across(xs, x) + 6 * np.sin(ys / 47 + x)
+    girth = down ** 0.56 * 1.15 + 1e-6
+    tier = (down ** 0.72 / 7 + 0.3 * np.sin(down / 31 + x) + 0.22 * (aside / girth).clip(-1, 1) ** 2) % 1
+    turn = aside / (girth * (0.93 + 0.14 * tier))
+    flutes = 0.07 * np.sin(turn * 11 + x) * tier
+    light = np.interp(turn + flutes, (-1, -0.86, -0.4, 0.45, 1), (0.95, 0.7, 0.45, 0.22, 0.1)) - 0.2 * (tier < 0.08)
+    return reduced(light, (mix(face, NIGHT[1], 0.3), *blended(4, face, mix(NIGHT[3], CYAN[1], 0.7))), abs(turn) < 1)
+
+
 def spires():
     size = (WIDTH, 960)
-    xs, ys = coordinates(size)
     face, roll = mix(NIGHT[2], CYAN[0], 0.45), dice("spires")
-    beds = smooth_noise(size, (60, 11), "beds")
-    mask = np.zeros(size[::-1], bool)
-    for x, y in ((120, 230), (150, 330), (90, 400), (430, 410), (465, 480), (640, 170), (610, 350), (840, 560),
+    picture = blank(size)
+    for x, y in ((640, 170), (120, 230), (150, 330), (610, 350), (90, 400), (430, 410), (465, 480), (840, 560),
                  (280, 700)):
-        mask |= abs(across(xs, x) + 6 * np.sin(ys / 47 + x)) < (ys - y).clip(0) ** 0.56 * (1.05 + 0.35 * beds)
-    picture = rock(mask, "spires", face, mix(NIGHT[3], CYAN[1], 0.7))
+        picture = layered(picture, stalagmite(size, x, y, face))
+    mask = solid(picture)
     pen = new_pen(size, wrap=True)
     for side in (-1, 1):
         rows, columns = np.nonzero(rim(mask, -side, 0))

@@ -39,7 +39,7 @@ def body(material, depth):
     light = np.minimum(light, np.interp(depth, (8, 12, 18), (5, 4, 2)).round().astype(int))
     shades = np.array(material.body or material.shades)
     face, highlight = shades[light], shades[light + 1]
-    highlight = np.where((light > 2)[..., None], highlight, (3 * face + highlight) // 4)
+    highlight = np.where((light > 2)[..., None], highlight, face + (4, 4, 5, 0))
     return np.select([joints[..., None], lit[..., None]], [shades[1 + (light > 3)], highlight], face).astype(np.uint8)
 
 

@@ -10,6 +10,8 @@ import numpy as np
 from pictures.kit.palette import CYAN, FLESH, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, blended, mix
 from pictures.kit.tiles import cobbles, courses, plates
 
+BEDROCK = mix(NIGHT[1], STEEL[0], 0.22)
+
 
 @dataclass(frozen=True)
 class Material:
@@ -22,7 +24,9 @@ class Material:
 
 
 def shades(deep, low, middle, high, bright):
-    inner = INK, mix(INK, deep, 0.75), mix(deep, low, 0.1)
+    """Deep down every material is nearly the same bedrock, so that no patch shows where two of them meet."""
+    core = mix(BEDROCK, mix(deep, low, 0.1), 0.22)
+    inner = INK, mix(INK, core, 0.68), core
     return inner + blended(7, mix(deep, low, 0.5), mix(low, middle, 0.5), high, bright)
 
 

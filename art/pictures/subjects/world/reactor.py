@@ -2,7 +2,7 @@
 import numpy as np
 
 from pictures.kit.canvas import coordinates, dice, reduced
-from pictures.kit.palette import CRIMSON, CYAN, INK, NIGHT, RUST, VIOLET, blended, mix
+from pictures.kit.palette import CRIMSON, CYAN, INK, NIGHT, VIOLET, blended, mix
 from pictures.kit.pen import Pen, new_pen
 from pictures.kit.scenery import glow_field, layered, rough_noise, stepped, tinted
 
@@ -41,10 +41,10 @@ def wall():
     pen.shape([(150, 250), (250, 250), (290, 360), (110, 360)], METAL[1])
     for x in range(146, 250, 20):
         pen.columns(x, 260, 100, [METAL[int(shade)] for shade in "04654433210"])
-    for y, half in ((306, 74), (330, 96)):
-        pen.panel(200 - half, y, 2 * half, 14, METAL[3], METAL[6], METAL[0])
-        for x in range(204 - half, 188 + half, 12):
-            pen.shape([(x, y + 10), (x + 5, y + 3), (x + 10, y + 3), (x + 5, y + 10)], mix(METAL[3], RUST[3], 0.4))
+    for y, half in ((306, 62), (330, 76)):
+        pen.shape([(208 - half, y), (192 + half, y), (200 + half, y + 13), (200 - half, y + 13)], METAL[2])
+        for x in range(212 - half, 188 + half, 12):
+            pen.rows(x, y + 4, 6, (METAL[0], METAL[0], METAL[1], METAL[1], METAL[3]))
     return pen.picture
 
 

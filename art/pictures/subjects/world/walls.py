@@ -1,8 +1,9 @@
 """The eight wall sets: one kit of cells, built in each set's character."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, dice, grid, grown, mirrored, paste, shifted, solid
-from pictures.kit.palette import CLEAR, MOSS, faded, mix
+from pictures.kit.bursts import polar
+from pictures.kit.canvas import blank, coordinates, dice, grid, grown, mirrored, paste, shifted, solid, swapped
+from pictures.kit.palette import CLEAR, MOSS, WHITE, faded, mix
 from pictures.kit.pen import Pen, new_pen
 from pictures.kit.tiles import CELL, cell_of, cut, laid_out, relief
 
@@ -44,6 +45,20 @@ CRACK = """
     .........114....
     ........14.14...
     ........1...1...
+"""
+ARROW = """
+    ......00......
+    ......0d0.....
+    ......0dd0....
+    0000000dcd0...
+    0dddddddccd0..
+    0cccccccccdd0.
+    0ccccccccccc0.
+    0bbbbbbcccb0..
+    0000000ccb0...
+    ......0cb0....
+    ......0b0.....
+    ......00......
 """
 MOSS_PATCH = """
     ................
@@ -246,19 +261,20 @@ def pillar(wall):
 
 
 def beam(wall):
+    """Let into the wall and shaded from above: a lit top edge would promise a floor."""
     s, pen = wall.shades, new_pen((48, 16))
-    profile = {"metal": "0651233540", "masonry": "0665414420", "timber": "0655444320", "rock": "1554433210"}
-    pen.rows(1, 2, 46, [s[int(shade)] for shade in profile[wall.build]])
+    profile = {"metal": "1123222234", "masonry": "1123313324", "timber": "1123333324", "rock": "2112222334"}
+    pen.rows(1, 3, 46, [s[int(shade)] for shade in profile[wall.build]])
     for x in range(4, 48, 8):
         if wall.build == "metal":
-            pen.box(x, 7, 2, 2, s[5])
+            pen.line([(x - 4, 10), (x, 7), (x + 4, 10)], s[4])
         elif wall.build == "masonry":
-            pen.box(x, 8, 2, 3, s[1])
+            pen.box(x, 9, 2, 3, s[1])
         else:
-            pen.box(x - 2, 5 + x % 16 // 4, 5, 1, s[2])
-    for x in (0, 43):
-        pen.panel(x, 1, 5, 12, s[4], s[6], s[1])
-    return cut(mounted(wall, pen.picture), "[=]")
+            pen.box(x - 2, 6 + x % 16 // 4, 5, 1, s[1])
+    for x in (0, 46):
+        pen.columns(x, 3, 10, (s[1], s[2]))
+    return cut(paste(ground(wall, 3), pen.picture), "[=]")
 
 
 def free_standing(wall):
@@ -268,6 +284,7 @@ def free_standing(wall):
         truss.line([(2, dy), (13, 7 + dy), (2, 14 + dy)], s[shade])
     for x in (1, 12):
         truss.columns(x, 0, 16, (s[6], s[4], s[1]))
+    lying = swapped(truss.picture.swapaxes(0, 1), (s[6], s[4]), (s[3], s[3]))
     for start in range(-16, 32, 8):
         if wall.build == "timber":
             fence.columns(start, 0, 16, (s[5], s[4], s[4], s[4], s[2]))
@@ -279,7 +296,7 @@ def free_standing(wall):
         brace.line([(offset - 1, 15), (14 + offset, 0)], s[shade])
     pole.columns(6, 0, 16, (s[1], s[6], s[4], s[1]))
     pole.panel(5, 6, 6, 3, s[4], s[6], s[1])
-    return {"H": truss.picture, "N": truss.picture.swapaxes(0, 1), "%": fence.picture, "/": brace.picture,
+    return {"H": truss.picture, "N": lying, "%": fence.picture, "/": brace.picture,
             "`": mirrored(brace.picture), "!": pole.picture}
 
 
@@ -310,7 +327,7 @@ def small_window(wall, pen, lit):
 def single_cells(wall):
     s = wall.shades
     pens = {character: Pen(ground(wall)) for character in "_oviuk~:;*m$<>"}
-    pens["_"].rows(0, 4, 16, (s[1], wall.painted(6), *[wall.painted(5)] * 3, s[2], wall.painted(4), s[1]))
+    pens["_"].rows(0, 4, 16, (s[2], *[wall.painted(4)] * 4, s[2], wall.painted(3), s[2]))
     for offset, radius, colour in ((0, 8, s[1]), (0, 7, s[6]), (1, 6, s[4]), (0, 5, s[0]), (0, 4, CLEAR)):
         pens["o"].disc(8 + offset, 8 + offset, radius, colour)
     pens["v"].panel(1, 2, 14, 12, s[4], s[5], s[1])
@@ -329,9 +346,9 @@ def single_cells(wall):
     lamp = GLYPH if wall is WALL_SETS["temple"] else {"metal": SCREEN, "rock": CRYSTAL}.get(wall.build, LANTERN)
     pens["m"].stamp(fitting(wall, lamp), 0, 1)
     pens["$"].stamp(fitting(wall, FOSSIL if wall.build == "rock" else FUSE_BOX))
-    arrow = np.array([(2, 6), (8, 6), (8, 3), (13, 8), (8, 13), (8, 10), (2, 10)])
-    pens[">"].shape(arrow, wall.lit(0.6))
-    pens["<"].shape(arrow * (-1, 1) + (15, 0), wall.lit(0.6))
+    arrow = grid(ARROW, letters(wall) | {"c": wall.lit(1), "d": mix(wall.lit(1), WHITE, 0.45)})
+    pens[">"].stamp(arrow, 1, 2)
+    pens["<"].stamp(mirrored(arrow), 1, 2)
     overhang = np.floor(np.interp(coordinates(SQUARE)[1], (0, 13), (3.9, 0))) / 5
     return {character: pen.picture for character, pen in pens.items()} | {
         "#": ground(wall), "0": shadowed(ground(wall), wall, 0.6), ",": shadowed(ground(wall), wall, overhang)}
@@ -363,6 +380,46 @@ def fan(wall):
     return cut(mounted(wall, np.array(wall.shades, np.uint8)[levels] * grown(radius < 14.6)[..., None]), "fF gG")
 
 
+def cave_mouth(wall):
+    """A way deeper into the rock, in rings that darken, under a few stone teeth."""
+    s, pen = wall.shades, Pen(ground(wall, 2, 2))
+    mouth = np.array([(-15, 0), (-14, 9), (-11, 13), (-11, 20), (-6, 27), (0, 30), (6, 28), (9, 22), (13, 17), (13, 8),
+                      (15, 0)]) * (1, -1)
+    for scale, shift, shade in ((1, 0, 5), (0.94, -0.5, 2), (0.8, 0, 1), (0.58, 1, 0)):
+        pen.shape(mouth * scale + (15.5 + shift, 31), s[shade])
+    for x, y, length in ((9, 8, 8), (15, 4, 9), (20, 6, 6)):
+        pen.shape([(x - 2, y), (x + 2, y), (x, y + length)], s[3])
+        pen.line([(x - 2, y), (x, y + length)], s[5])
+    for x, width in ((1, 8), (23, 7), (19, 5)):
+        pen.oval(x, 32 - width * 0.6, width, width, s[5])
+        pen.oval(x + 1, 33 - width * 0.6, width, width, s[3])
+    return pen.picture
+
+
+def great_shell(wall):
+    """A ribbed spiral, half dug out of the rock."""
+    radius, angle = polar((32, 32), (15, 14.5))
+    turn = angle / (2 * np.pi) % 1
+    coil = np.sqrt(radius / 14.5) * 3.6 - 2.6 - turn
+    across = coil % 1
+    levels = np.select([across < 0.3, (turn * 14 % 1 < 0.25) & (radius > 6)], [1, 3],
+                       4 + 2 * (np.cos(angle + 2.3) * (across - 0.65) > 0))
+    return mounted(wall, np.array(wall.shades, np.uint8)[levels] * (coil < 0)[..., None])
+
+
+def burrows(wall):
+    s, pen = wall.shades, Pen(ground(wall))
+    for x, y, width in ((1, 2, 6), (9, 4, 5), (4, 9, 7), (12, 11, 3)):
+        pen.oval(x, y + 1, width, width - 1, s[5])
+        pen.oval(x, y, width, width - 1, s[0])
+    return pen.picture
+
+
+def natural_features(wall):
+    """What rock has where built walls have a door, a fan and a vent."""
+    return cut(cave_mouth(wall), "() {}") | cut(great_shell(wall), "fF gG") | {"v": burrows(wall)}
+
+
 def showpiece(wall):
     pen = Pen(ground(wall, 2, 3))
     wall.showpiece(pen, wall)
@@ -375,6 +432,8 @@ def draw():
         cells |= opening(wall, shadowed(ground(wall, 3, 3), wall, 0.6), "QWE ASD ZXC")
         for kit in (block, pipework, pillar, beam, free_standing, single_cells, door, fan, showpiece):
             cells |= kit(wall)
+        if wall.build == "rock":
+            cells |= natural_features(wall)
         sheet, roll = laid_out("wall", (128, 256), cells), dice(name)
         for place in VARIED_CELLS[1:]:
             cell_of(sheet, *place)[:] = surface(wall, roll)
