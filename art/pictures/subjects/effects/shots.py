@@ -52,11 +52,15 @@ JET_SHOT = """
     LLMMMNNOO***N.
     ......LMMNNM..
 """
-SAW_QUARTERS = """
-    .**9 *...
-    ..#9 **9.
-    .#96 #996
-    996N .#6M
+SAW = """
+    ..*..*.. *..**..9
+    ..*999.. .*9999*.
+    **96689* .986689.
+    .96NM67. *96NM679
+    .96ML67. *96ML679
+    *9866788 .986678.
+    ..9778.. .*97788.
+    ..9..8.. 9..98..8
 """
 DRONE = """
     ..9998..
@@ -83,12 +87,6 @@ def drone(count, blades_out):
             lap = (angle / (2 * np.pi) - index / count) % 1
             paste(picture, reduced(lap * 2 - 1, CYAN[1:], (lap > 0.5) & (abs(distance - 5.8) < 0.6)))
         yield picture
-
-
-def saw(quarter):
-    """Four hooked teeth about a hot hub."""
-    upper = np.hstack([quarter, np.rot90(quarter, -1)])
-    return np.vstack([upper, np.rot90(upper, 2)])
 
 
 def electric(mask):
@@ -134,7 +132,7 @@ def draw():
     yield "spr_fx_bullet_JetShot", [grid(JET_SHOT)]
     yield "spr_fx_bullet_drone_open", list(drone(7, True))
     yield "spr_fx_bullet_drone_closed", list(drone(8, False))
-    yield "spr_fx_bullet_saw", [saw(quarter) for quarter in strip(SAW_QUARTERS)] * 5
+    yield "spr_fx_bullet_saw", strip(SAW) * 5
     yield "spr_fx_blitzSpark", [blitz_spark()]
     yield "spr_fx_bullet_blitz", [blitz_bolt(index) for index in range(5)]
     yield "spr_fx_bullettrail", [trail(FIRE[2:], 0.35)]

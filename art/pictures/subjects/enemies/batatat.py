@@ -84,26 +84,25 @@ WINGS = [grid(rows) for rows in ("""
     ..e..
 """)]
 ASLEEP = grid("""
-    ....I..I....
-    ....n..m....
-    I..eddddc..H
-    ededddbdccdc
-    .eddddbdccb.
-    .edcdbddcbb.
-    ..dcbddcbcb.
-    ..cbdccbbb..
-    ..Eo9aa9on..
-    ..Eollllnn..
-    ..E#JJII#m..
-    .EEo####nnm.
-    .EDCo..nCBm.
-    .ED......Cm.
-    .E........m.
+    .....I..I.....
+    ..e..n..m..d..
+    e.ed.dccb.dc.d
+    ededddcbcddcdc
+    edcedcdcbcdbbc
+    edcedcbdcbdbbc
+    .edcecbbdcdbc.
+    ..eddbbbbcdc..
+    ..I.o9aa9m.H..
+    ...Eoonnnml...
+    ...oollllml...
+    ...onJ##Iml...
+    ...oDnIHmCl...
+    ...oD....Cl...
+    ...o......l...
 """)
 PEEKING = grid("""
-    .JJII.
-    JJ##IH
-    .IIHH.
+    .JI.
+    JJIH
 """)
 
 
@@ -112,14 +111,14 @@ def flying(body, wing, lift, lunge=0):
     return assembled(SIZE, (wings, (1, 1)), (mirrored(wings), (10, 1)), (body, (5 + lunge, 4 - lift)))
 
 
-def asleep(breath, sag, peek):
-    wings = squashed(ASLEEP[:8], 2 * breath, sag)
-    return assembled(SIZE, (ASLEEP[8:], (2, 8 + sag)), (wings, (2 - breath, 0)), *[(PEEKING, (5, 9))] * peek)
+def asleep(sag, peek):
+    """Hanging by its claws with its wings half spread; they stretch as it breathes."""
+    wings = squashed(ASLEEP[:8], 0, sag)
+    return assembled(SIZE, (wings, (1, 0)), (ASLEEP[8:], (1, 8 + sag)), *[(PEEKING, (6, 9 + sag))] * peek)
 
 
 def draw():
-    yield "spr_enemy_batatat_sleep", [
-        asleep(*pose) for pose in ((0, 0, 0), (1, 0, 0), (1, 1, 0), (0, 0, 1))]
+    yield "spr_enemy_batatat_sleep", [asleep(*pose) for pose in ((0, 0), (-1, 0), (-1, 1), (0, 1))]
     yield "spr_enemy_batatat_fly", [
         flying(BODY, wing, lift) for wing, lift in ((0, -1), (1, -1), (2, 0), (3, 1), (4, 2), (3, 2), (2, 1), (1, 0))]
     yield "spr_enemy_batatat_attack", [flying(BODY, 0, 1, -1), flying(BITING, 2, 0, 1), flying(BITING, 4, -1, 2)]

@@ -112,18 +112,18 @@ def swipe(picture):
 
 
 def wreck():
-    """Pitched forward on its folded legs, with its eye out and a hole burnt through its back."""
-    legs = Hull(SIZE)
-    legs.pipe((7, 59), (22, 59), 2.4, IRON, 2)
-    legs.plate([(2, 62), (2, 50), (5, 49), (8, 54), (8, 62)], OCHRE, 3)
-    legs.plate([(17, 62), (16, 56), (22, 52), (34, 56), (34, 62)], OCHRE, 2)
+    """Down on its belly with a leg in the air, its eye out and a hole burnt through its side."""
+    hull = Hull(SIZE)
+    hull.pipe((20, 59), (9, 58), 2.6, IRON)
+    hull.pipe((9, 58), (7, 47), 2.2, IRON)
+    hull.dome((9, 58), 3.6, IRON)
+    hull.plate([(1, 46), (12, 40), (14, 42), (11, 48), (5, 50)], OCHRE, 4)
     shell = Hull(SIZE)
-    shell.picture = torso(mortar=3, eye=1)
-    shell.scorch((29, 22), 11)
-    shell.recess([(25, 20), (28, 21), (30, 18), (32, 21), (35, 22), (32, 25), (33, 28), (29, 26), (25, 28), (26, 24)])
-    paste(shell.picture, grid("..L.\nLMN.\nKLML"), (27, 22))
-    paste_turned(legs.picture, shell.picture, (32, 24), (37, 50), -22)
-    return legs.picture
+    shell.picture = torso(mortar=4, eye=1)
+    shell.scorch((29, 23), 9)
+    shell.recess([(24, 23), (27, 20), (30, 21), (34, 18), (33, 23), (35, 27), (31, 26), (28, 29), (25, 27)])
+    paste(shell.picture, grid("..L.\nLMN.\nKLML"), (27, 23))
+    return paste(hull.picture, shell.picture[:34], (7, 30))
 
 
 def crawler():

@@ -3,14 +3,13 @@ from dataclasses import replace
 
 import numpy as np
 
-from pictures.kit.canvas import (blank, dice, ellipse, grown, limb, line, paste, paste_turned, polygon, reduced,
-                                 shifted, solid)
+from pictures.kit.canvas import dice, ellipse, grown, limb, line, paste, paste_turned, polygon, reduced, shifted, solid
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, STEEL, VIOLET, WHITE, blended, faded, mix
-from pictures.kit.scenery import stepped
+from pictures.kit.scenery import billows, stepped
 
 from .jet import airframe, jet
 from .painting import (PAGE, XS, YS, blend, distance, fern, fill, fireball, framed, glow, hazed, land, mountain, orb,
-                       puffs, smoke, stars, streaks, stroke, wash, wobble)
+                       smoke, stars, streaks, stroke, wash, wobble)
 from .rig import placed, ribbon, towards
 from .story_intro import TEEMING, flock, spire, toadstools, tree
 
@@ -36,14 +35,10 @@ def cloud_sea(page):
     firelit = blended(7, FLESH[1], FLESH[2], FLESH[3], mix(FLESH[4], FIRE[3], 0.4))
     near_fire = stepped((1.3 - abs(XS - 80) / 150).clip(0, 1), 8, 1)[..., None]
     luck = dice("cloud sea")
-    for bank, (y, size) in enumerate(((90, 7), (104, 10), (122, 14))):
-        swells = [(x, abs(np.sin(x / (3.4 * size) + bank * 2))) for x in range(0, PAGE[0] + size, size * 2 // 3)]
-        blobs = [(x, y + size * (0.4 - swell * luck.uniform(0.5, 1)), size * (0.75 + swell * luck.uniform(0, 0.6)))
-                 for x, swell in swells]
-        cool, warm = blank(PAGE), blank(PAGE)
-        for layer, ramp in ((cool, moonlit), (warm, firelit)):
-            layer[y:] = ramp[2 - bank]
-            puffs(layer, blobs, ramp[2 - bank:7 - bank], ragged=1.2)
+    for bank, (y, size) in enumerate(((88, 7), (104, 9), (121, 12))):
+        blobs = [(x, y + rise, size * luck.uniform(0.6, 1.1)) for x in range(0, PAGE[0], size)
+                 for rise in (-size * 0.8 * np.sin(x / (2.2 * size) + bank * 2) * luck.rand(), size, size * 2)]
+        cool, warm = (billows(PAGE, blobs, ramp[2 - bank:7 - bank], size * 1.6) for ramp in (moonlit, firelit))
         paste(page, (cool + (warm.astype(int) - cool) * near_fire).round().astype(np.uint8))
 
 

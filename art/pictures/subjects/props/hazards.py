@@ -60,11 +60,11 @@ def corrosion(size):
     roll, (xs, ys) = dice(f"corrosion {size}"), coordinates(size)
     width, height = size
     body = slab(blank(size), (4, 4, width - 8, height - 8), 3)
-    seeds = []
-    for spot in roll.uniform((6, 6), (width - 7, height - 7), (200, 2)):
-        if all(np.hypot(*(spot - seed)) > 9.5 for seed in seeds):
+    seeds = [np.divide(size, 2) + (2, -1)]
+    for spot in roll.uniform((5, 5), (width - 6, height - 6), (300, 2)):
+        if all(np.hypot(*(spot - seed)) > 9 for seed in seeds):
             seeds.append(spot)
-    distances = np.array([np.hypot(xs - x, ys - y) + roll.uniform(0, 4) for x, y in seeds])
+    distances = np.array([np.hypot(xs - x, ys - y) + roll.uniform(0, 2) for x, y in seeds])
     nearest, second = np.sort(distances, 0)[:2]
     thorns, lumps = blank(size), blank(size)
     rim = [(x, y) for x in np.linspace(7, width - 8, width // 8) for y in np.linspace(7, height - 8, height // 8)]

@@ -10,7 +10,7 @@ import numpy as np
 from pictures.kit.palette import CYAN, FLESH, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, blended, mix
 from pictures.kit.tiles import cobbles, courses, plates
 
-BEDROCK = mix(NIGHT[1], STEEL[0], 0.22)
+BEDROCK = mix(NIGHT[1], RUST[0], 0.38)
 
 
 @dataclass(frozen=True)
