@@ -42,3 +42,8 @@ def blended(count, *stops):
     """A ramp of `count` colours that passes evenly through the stops."""
     places = [index * (len(stops) - 1) / (count - 1) for index in range(count)]
     return tuple(mix(stops[int(place)], stops[min(int(place) + 1, len(stops) - 1)], place % 1) for place in places)
+
+
+def hazed(ramp, air, share):
+    """The ramp seen through air of this colour."""
+    return tuple(mix(colour, air, share) for colour in ramp)

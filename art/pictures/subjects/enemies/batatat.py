@@ -85,14 +85,14 @@ WINGS = [grid(rows) for rows in ("""
 """)]
 ASLEEP = grid("""
     .....I..I.....
-    ..e..n..m..d..
-    e.ed.dccb.dc.d
-    ededddcbcddcdc
-    edcedcdcbcdbbc
-    edcedcbdcbdbbc
-    .edcecbbdcdbc.
-    ..eddbbbbcdc..
-    ..I.o9aa9m.H..
+    .....n..m.....
+    e..d.onnm.d..c
+    ed.d#Eonm#d.cc
+    edcdcEonmcdcbc
+    edcdcEonmcdbbc
+    .edcdoonmdcbc.
+    .Iddd#nm#dccH.
+    ....o9aa9m....
     ...Eoonnnml...
     ...oollllml...
     ...onJ##Iml...

@@ -1,6 +1,4 @@
 """The guard mechs: a backward-kneed walker with a wave cannon and a mortar, and the crawler it is descended from."""
-import numpy as np
-
 from pictures.kit.canvas import grid, line, mirrored, paste, paste_turned, swapped
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL
 from pictures.subjects.enemies.plating import IRON, OCHRE, Hull, box

@@ -112,7 +112,7 @@ def glow(frame):
     xs, ys = coordinates((64, 64))
     falloff = (1 - np.hypot(xs - 31.5, ys - 31.5) / (29 + 2.5 * wave(frame, 4, 0.1))).clip(0)
     picture = blank((64, 64), ACID[3])
-    picture[..., 3] = falloff ** 2.2 * (225 + 30 * wave(frame, 4, 0.1))
+    picture[..., 3] = falloff ** 1.8 * (225 + 30 * wave(frame, 4, 0.1))
     return picture
 
 

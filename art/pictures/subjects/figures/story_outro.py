@@ -36,8 +36,9 @@ def cloud_sea(page):
     near_fire = stepped((1.3 - abs(XS - 80) / 150).clip(0, 1), 8, 1)[..., None]
     luck = dice("cloud sea")
     for bank, (y, size) in enumerate(((88, 7), (104, 9), (121, 12))):
-        blobs = [(x, y + rise, size * luck.uniform(0.6, 1.1)) for x in range(0, PAGE[0], size)
-                 for rise in (-size * 0.8 * np.sin(x / (2.2 * size) + bank * 2) * luck.rand(), size, size * 2)]
+        blobs = [(x, y - size * np.sin(x / (2.2 * size) + bank * 2) * luck.rand(), size * luck.uniform(0.7, 1.3))
+                 for x in range(0, PAGE[0], size * 4 // 3)]
+        blobs += [(x, y + size * 2, size * 2.4) for x in range(0, PAGE[0], size)]
         cool, warm = (billows(PAGE, blobs, ramp[2 - bank:7 - bank], size * 1.6) for ramp in (moonlit, firelit))
         paste(page, (cool + (warm.astype(int) - cool) * near_fire).round().astype(np.uint8))
 

@@ -6,6 +6,7 @@ from pictures.kit.canvas import (blank, coordinates, ellipse, grid, limb, line, 
                                  size_of)
 from pictures.kit.fittings import centred, swell
 from pictures.kit.palette import CYAN, FIRE, FLESH, MOSS, NIGHT, RUST, VIOLET, mix
+from pictures.kit.scenery import tinted
 
 SIZE = (32, 32)
 EDGE = NIGHT[1]
@@ -89,9 +90,10 @@ def fiddle_weed(phase):
 
 
 def rooted(picture):
+    """On its stones, and a little sunk into the dark: full colour is kept for what can hurt."""
     for x, radius in ((11, 3), (20, 3.5), (15.5, 4.5)):
         swell(picture, ellipse(SIZE, (x, 32), radius + 1, radius), NIGHT[2:], 2, EDGE)
-    return picture
+    return tinted(picture, NIGHT[2], np.full(SIZE, 0.3))
 
 
 def fan_coral(opened):

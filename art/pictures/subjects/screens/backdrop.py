@@ -1,6 +1,6 @@
 """The menus' backdrop: the runner on a crane above the city, and five glitches of it.
 
-The sky glows where the title's moon hangs. The main menu's texts fill the right half, which is kept dark.
+The sky glows where the title's moon hangs. It is kept dark behind the menus' labels and in the right half.
 """
 from dataclasses import replace
 
@@ -69,6 +69,7 @@ def scene():
     paste(picture, skyline(SIZE, (262, 270, 284, 268, 250, 236, 214), (20, 34), (INK, NIGHT[1], NIGHT[3]),
                            (FIRE[3], CYAN[3]), "near towers"))
     veil(picture, falloff(SIZE, (345, 130), 190, 135) * 2, INK, 0.55)
+    veil(picture, falloff(SIZE, (88, 138), 105, 75) * 1.6, INK, 0.4)
     paste(picture, crane())
     paste(picture, body(replace(IDLE[0], scarf=(178, 15, 34, 0.3))), (168, JIB_TOP - 31))
     add_rain(picture, 190, VIOLET[4])

@@ -4,7 +4,7 @@ import numpy as np
 from pictures.kit.canvas import (blank, coordinates, ellipse, grid, limb, line, outlined, paste, polygon, reduced,
                                  shifted)
 from pictures.kit.lettering import BOLD, write
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, MOSS, NIGHT, STEEL, WHITE
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, MOSS, NIGHT, STEEL, WHITE, mix
 from pictures.subjects.figures.runner import ball, kick
 from pictures.subjects.figures.runner_body import body
 from pictures.subjects.figures.runner_poses import AIRBORNE, IDLE, RUN
@@ -138,13 +138,13 @@ def gamepad():
         picture[line(PAD_SIZE, path)] = CRIMSON[3]
         x, y = path[-1]
         picture[y - 1:y + 2, x - 1:x + 2] = CRIMSON[3]
-        name, detail = write(action, BOLD), write(control, BOLD, CYAN[3])
+        name, detail = write(action, BOLD), write(control, BOLD, mix(CYAN[3], CYAN[4], 0.7))
         if x < PAD_SIZE[0] / 2:
             paste(picture, name, (x - 6 - name.shape[1], y - 3))
             paste(picture, detail, (x - 14 - name.shape[1] - detail.shape[1], y - 3))
         else:
             paste(picture, name, (x + 7, y - 3))
-            paste(picture, detail, (x + 42, y - 3))
+            paste(picture, detail, (x + 44, y - 3))
     return framed(picture)
 
 

@@ -1,10 +1,10 @@
 """What grows on, hangs from and lies about the ground, in front of it. Cells are drawn side by side."""
 from pictures.kit.canvas import blank, grid, mirrored, paste, swapped
-from pictures.kit.palette import INK, NIGHT, RUST, STEEL, mix
+from pictures.kit.palette import INK, NIGHT, RUST, STEEL, hazed, mix
 from pictures.kit.pen import new_pen
 from pictures.kit.tiles import CELL, cut, laid_out
 
-from .materials import EARTH
+from .materials import BEDROCK, EARTH
 
 SQUARE = (CELL, CELL)
 DRIPSTONES = "aAvV"  # as dull as the soil, or they would pass for spikes
@@ -169,12 +169,14 @@ def cables():
 
 
 def conduits():
+    """Buried in the ground, and hardly lighter than it."""
     pen = new_pen(SQUARE)
-    pen.rows(0, 5, CELL, (INK, NIGHT[3], NIGHT[2], NIGHT[2], NIGHT[1], INK))
-    pen.panel(2, 4, 3, 8, NIGHT[2], NIGHT[3], INK)
+    shade, face, light = hazed(NIGHT[1:4], BEDROCK, 0.45)
+    pen.rows(0, 5, CELL, (INK, light, face, face, shade, INK))
+    pen.panel(2, 4, 3, 8, face, light, INK)
     level = pen.picture
     pen.stamp(level.swapaxes(0, 1))
-    pen.panel(2, 2, 12, 12, NIGHT[2], NIGHT[3], INK)
+    pen.panel(2, 2, 12, 12, face, light, INK)
     pen.stamp(grid("wv\nvu"), 7, 7)
     return {"-": level, "!": level.swapaxes(0, 1), "+": pen.picture}
 
