@@ -14,25 +14,25 @@ SHELL = grid("""
     .lmllml.
 """)
 TOADSTOOL = grid("""
-    .xyx.
-    xyxxw
-    wwvwv
+    .IJI.
+    IJIIH
+    HHGHG
     ..8..
 """)
 FOOT = grid("""
-    ...rrrrrrsst
-    .rsssrsssssr
-    tsrsrrsrrrq.
+    ...CCCCCCDDE
+    .CDDDCDDDDDC
+    EDCDCCDCCCB.
 """)
 HEAD = grid("""
     .O..O.
     .N..N.
-    .s..r.
-    ..sr..
-    ..tts.
-    .stssr
-    .ssspp
-""")[:, :6]
+    .D..C.
+    ..DC..
+    ..EED.
+    .DEDDC
+    .DDDAA
+""")
 
 
 def snail(reach, rock, stalks, duck=0):

@@ -5,10 +5,10 @@ import numpy as np
 
 from pictures.kit.canvas import dice, ellipse, grown, limb, line, paste, paste_turned, polygon, reduced, shifted, solid
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, STEEL, VIOLET, WHITE, blended, faded, mix
-from pictures.kit.scenery import billows, stepped
+from pictures.kit.scenery import stepped
 
 from .jet import airframe, jet
-from .painting import (PAGE, XS, YS, blend, distance, fern, fill, fireball, framed, glow, hazed, land, mountain, orb,
+from .painting import (PAGE, XS, YS, blend, cloud, distance, fern, fill, fireball, framed, glow, hazed, land, mountain, orb,
                        smoke, stars, streaks, stroke, wash, wobble)
 from .rig import placed, ribbon, towards
 from .story_intro import TEEMING, flock, spire, toadstools, tree
@@ -29,18 +29,21 @@ def contrail(page, points, girth):
         wash(page, stroke(points, 0.1, girth * share), colour, alpha)
 
 
+def cloud_bank(ramp):
+    """Level mist, with rows of heaped clouds afloat on it that grow larger and darker as they come near."""
+    bank = reduced(0.85 - (YS - 86) / 48 + wobble((60, 3), "mist") * 0.1, ramp[:5], YS > 86, dither=0.6)
+    for row, (y, width, height) in enumerate(((88, 24, 15), (103, 34, 21), (121, 48, 27))):
+        for x in range(-row * 27, PAGE[0] + width, width * 9 // 4):
+            cloud(bank, (x, y + x % 5), width, height * (0.75 + x % 7 / 18), ramp[3 - row:7 - row])
+    return bank
+
+
 def cloud_sea(page):
-    """Banks of heaped cloud, pale under the moon and warmed by the fire on the left."""
-    moonlit = blended(7, NIGHT[3], mix(NIGHT[4], VIOLET[3], 0.2), mix(STEEL[3], VIOLET[4], 0.4), STEEL[4])
-    firelit = blended(7, FLESH[1], FLESH[2], FLESH[3], mix(FLESH[4], FIRE[3], 0.4))
+    """Pale under the moon, and warmed by the fire on the left."""
+    cool = cloud_bank(blended(7, NIGHT[3], mix(NIGHT[4], VIOLET[3], 0.2), mix(STEEL[3], VIOLET[4], 0.4), STEEL[4]))
+    warm = cloud_bank(blended(7, FLESH[1], FLESH[2], FLESH[3], mix(FLESH[4], FIRE[3], 0.4)))
     near_fire = stepped((1.3 - abs(XS - 80) / 150).clip(0, 1), 8, 1)[..., None]
-    luck = dice("cloud sea")
-    for bank, (y, size) in enumerate(((88, 7), (104, 9), (121, 12))):
-        blobs = [(x, y - size * np.sin(x / (2.2 * size) + bank * 2) * luck.rand(), size * luck.uniform(0.7, 1.3))
-                 for x in range(0, PAGE[0], size * 4 // 3)]
-        blobs += [(x, y + size * 2, size * 2.4) for x in range(0, PAGE[0], size)]
-        cool, warm = (billows(PAGE, blobs, ramp[2 - bank:7 - bank], size * 1.6) for ramp in (moonlit, firelit))
-        paste(page, (cool + (warm.astype(int) - cool) * near_fire).round().astype(np.uint8))
+    paste(page, (cool + (warm.astype(int) - cool) * near_fire).round().astype(np.uint8))
 
 
 def escape():
