@@ -1,10 +1,14 @@
+#include <set>
+
 #include "core/camera.hpp"
 #include "core/dj.hpp"
 #include "core/global_input.hpp"
 #include "core/maths.hpp"
 #include "core/scores.hpp"
+#include "core/skew.hpp"
 #include "effects/screen_fades.hpp"
 #include "interface/hud.hpp"
+#include "platform/graphics/drawing.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/online/online.hpp"
 #include "support/game_test.hpp"
@@ -118,6 +122,25 @@ TEST_F(Controllers, FadesLastAsLongAsFloatsMakeThem) {
     EXPECT_EQ(stepsUntil([&] { return play("count " + name) == name + " 0\n"; }), steps) << name;
   }
   play("spawn oFxRoomGoTo 0 0; step 5; expect room gs01_spawnCenter; step 1; expect room gs01_topLeft");
+}
+
+TEST_F(Controllers, ASkewedSpriteLeansAboutItsOriginAndTurnsClockwise) {
+  // The sprite is 32 x 32, with its origin in the middle.
+  const auto corners = [](double xscale, double rotation, double xskew) {
+    Surface canvas = surface_create(200, 200);
+    surface_set_target(canvas);
+    scr_DrawSpriteSkewExt(spr_dev_par_entity, 0, 100, 100, xscale, 1, rotation, c_white, 1, xskew, 0);
+    surface_reset_target();
+    std::set<std::pair<int, int>> points;
+    for (const engine::Quad& quad : canvas.texture->quads) {
+      for (const engine::Corner& corner : quad) points.emplace(round(corner.x), round(corner.y));
+    }
+    return points;
+  };
+  using Points = std::set<std::pair<int, int>>;
+  EXPECT_EQ(corners(1, 0, 6), (Points{{87, 84}, {119, 84}, {81, 116}, {113, 116}}));
+  EXPECT_EQ(corners(-1, 0, 6), (Points{{113, 84}, {81, 84}, {119, 116}, {87, 116}}));
+  EXPECT_EQ(corners(1, 30, 0), (Points{{94, 78}, {122, 94}, {78, 106}, {106, 122}}));
 }
 
 TEST_F(Controllers, TheQuickSineAndTheOneSidedTurnKeepTheirQuirks) {
