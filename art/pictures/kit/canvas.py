@@ -31,14 +31,18 @@ def grid(text, letters=None):
     return np.array([[key[letter] for letter in row.ljust(width)] for row in rows], np.uint8)
 
 
-def paste(picture, part, at=(0, 0), wrap=False):
-    """Lays `part` over `picture` in place, its top left corner at `at`. With `wrap` it runs round the edges."""
+def strip(text, letters=None):
+    """The pictures of a grid whose columns are parted by spaces."""
+    rows = [row.split() for row in text.strip().splitlines()]
+    return [grid("\n".join(column), letters) for column in zip(*rows, strict=True)]
+
+
+def paste(picture, part, at=(0, 0)):
+    """Lays `part` over `picture` in place, its top left corner at `at`."""
     ys, xs = np.nonzero(part[..., 3])
     over = part[ys, xs].astype(float)
     xs, ys = xs + int(np.floor(at[0] + 0.5)), ys + int(np.floor(at[1] + 0.5))
     width, height = size_of(picture)
-    if wrap:
-        xs, ys = xs % width, ys % height
     inside = (xs >= 0) & (xs < width) & (ys >= 0) & (ys < height)
     xs, ys, over = xs[inside], ys[inside], over[inside]
     under = picture[ys, xs].astype(float)
@@ -46,6 +50,20 @@ def paste(picture, part, at=(0, 0), wrap=False):
     alpha = over[:, 3:] + showing
     picture[ys, xs] = np.hstack([(over[:, :3] * over[:, 3:] + under[:, :3] * showing) / alpha, alpha]).round()
     return picture
+
+
+def centred(picture, part, x, y):
+    """Lays `part` with the middle of its top edge at (x, y)."""
+    return paste(picture, part, (x - size_of(part)[0] // 2, y))
+
+
+def placed(size, part, at=(0, 0)):
+    """A new picture that holds only `part`."""
+    return paste(blank(size), part, at)
+
+
+def enlarged(array, times=2):
+    return array.repeat(times, 0).repeat(times, 1)
 
 
 def mirrored(picture):
@@ -67,6 +85,29 @@ def grown(mask):
     return mask | shifted(mask, 1, 0) | shifted(mask, -1, 0) | shifted(mask, 0, 1) | shifted(mask, 0, -1)
 
 
+def shrunk(mask):
+    return mask & shifted(mask, 1, 0) & shifted(mask, -1, 0) & shifted(mask, 0, 1) & shifted(mask, 0, -1)
+
+
+def bevelled(mask, shadow, base, light):
+    """A shape lit along its upper left edge and shaded along its lower right one."""
+    picture = blank(size_of(mask))
+    picture[mask] = base
+    picture[mask & ~(shifted(mask, 0, -1) & shifted(mask, -1, 0))] = shadow
+    picture[mask & ~shifted(mask, 1, 0) & shifted(mask, 0, -1)] = light
+    picture[mask & ~shifted(mask, 0, 1)] = light
+    return picture
+
+
+def rounded_off(mask, shadow, base, light):
+    """A soft shape, lit and shaded across its diagonal."""
+    picture = blank(size_of(mask))
+    picture[mask] = base
+    picture[mask & ~shifted(mask, -1, -1)] = shadow
+    picture[mask & ~shifted(mask, 1, 1)] = light
+    return picture
+
+
 def outlined(picture, colour=INK):
     result = picture.copy()
     result[grown(solid(picture)) & ~solid(picture)] = colour
@@ -86,7 +127,7 @@ def _doubled(picture):
     pixels = np.pad(np.ascontiguousarray(picture).view(np.uint32)[..., 0], 1)
     centre, up, down = pixels[1:-1, 1:-1], pixels[:-2, 1:-1], pixels[2:, 1:-1]
     left, right = pixels[1:-1, :-2], pixels[1:-1, 2:]
-    result = centre.repeat(2, 0).repeat(2, 1)
+    result = enlarged(centre)
     for y, vertical in enumerate((up, down)):
         for x, horizontal in enumerate((left, right)):
             result[y::2, x::2] = np.where((up != down) & (left != right) & (vertical == horizontal), vertical, centre)
@@ -134,11 +175,30 @@ def limb(size, start, end, start_radius, end_radius=None):
     return np.hypot(xs - start[0] - dx * along, ys - start[1] - dy * along) <= radius
 
 
+def curve(points, samples):
+    """Points along the Bézier curve that `points` control."""
+    along = np.linspace(0, 1, samples)[:, None]
+    points = [np.array(point, float) for point in points]
+    while len(points) > 1:
+        points = [first + (second - first) * along for first, second in zip(points, points[1:])]
+    return points[0]
+
+
+def sagging(size, start, end, sag):
+    """The mask of a cable hung between two points."""
+    along = np.linspace(0, 1, 14)
+    return line(size, np.linspace(start, end, 14) + np.outer(4 * along * (1 - along), (0, sag)))
+
+
+def chequer(field):
+    """An ordered dither of -0.5 to 0.5, as large as the field."""
+    height, width = field.shape
+    return np.tile(BAYER, (height // 4 + 1, width // 4 + 1))[:height, :width] - 0.5
+
+
 def reduced(field, ramp, mask=None, dither=0.0):
     """Turns a field of 0 to 1 into a ramp's colours; `dither` (0 to 1) widens the chequered seam between them."""
-    height, width = field.shape
-    threshold = np.tile(BAYER, (height // 4 + 1, width // 4 + 1))[:height, :width] - 0.5
-    steps = np.floor(field * len(ramp) + threshold * dither).astype(int).clip(0, len(ramp) - 1)
+    steps = np.floor(field * len(ramp) + chequer(field) * dither).astype(int).clip(0, len(ramp) - 1)
     picture = np.array(ramp, np.uint8)[steps]
     return picture if mask is None else picture * mask[..., None]
 

@@ -1,7 +1,7 @@
 """What built things are put together from. All paint in place; a box is (x, y, width, height)."""
 import numpy as np
 
-from .canvas import coordinates, grown, line, paste, reduced, shifted, size_of
+from .canvas import bevelled, coordinates, grown, paste, reduced, sagging, shifted, size_of
 from .palette import FIRE, INK, NIGHT, STEEL
 
 METAL = STEEL[1:4]
@@ -23,9 +23,7 @@ def fill(picture, box, colour):
 def bevel(picture, mask, shades=METAL, outline=INK):
     """A flat outlined shape in three shades (shadow, face, light)."""
     picture[grown(mask)] = outline
-    picture[mask] = shades[1]
-    picture[mask & ~(shifted(mask, -1, 0) & shifted(mask, 0, -1))] = shades[0]
-    picture[mask & ~shifted(mask, 1, 0) & shifted(mask, 0, -1) | mask & ~shifted(mask, 0, 1)] = shades[2]
+    picture[mask] = bevelled(mask, *shades[:3])[mask]
 
 
 def plate(picture, box, shades=METAL, cut=1):
@@ -82,12 +80,6 @@ def rivets(picture, xs, ys, light=STEEL[3], shadow=STEEL[0]):
 
 
 def cable(picture, start, end, sag, shades=STEEL[:2]):
-    along = np.linspace(0, 1, 14)
-    mask = line(size_of(picture), np.linspace(start, end, 14) + np.outer(4 * along * (1 - along), (0, sag)))
+    mask = sagging(size_of(picture), start, end, sag)
     picture[shifted(mask, 0, 1)] = shades[0]
     picture[mask] = shades[1]
-
-
-def centred(picture, part, x, y):
-    """Lays `part` with the middle of its top edge at (x, y)."""
-    return paste(picture, part, (x - size_of(part)[0] // 2, y))

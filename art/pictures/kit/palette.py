@@ -47,3 +47,8 @@ def blended(count, *stops):
 def hazed(ramp, air, share):
     """The ramp seen through air of this colour."""
     return tuple(mix(colour, air, share) for colour in ramp)
+
+
+def finer(*colours, steps=2):
+    """A ramp through the colours, with `steps` from each to the next."""
+    return (*(mix(a, b, step / steps) for a, b in zip(colours, colours[1:]) for step in range(steps)), colours[-1])

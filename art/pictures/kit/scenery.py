@@ -1,16 +1,14 @@
 """Air and distance for backdrops. All of it runs round the left and right edges without a seam."""
 import numpy as np
 
-from .canvas import BAYER, coordinates, dice, paste, reduced, size_of, smooth_noise, solid
+from .canvas import chequer, coordinates, dice, paste, reduced, size_of, smooth_noise, solid
 from .palette import WHITE, blended, mix
 from .pen import new_pen
 
 
 def stepped(field, steps, dither=0.5):
     """A field of 0 to 1 rounded to a few levels, with chequered seams between them."""
-    height, width = field.shape
-    threshold = np.tile(BAYER, (height // 4 + 1, width // 4 + 1))[:height, :width] - 0.5
-    return np.floor(field * steps + 0.5 + threshold * dither).clip(0, steps) / steps
+    return np.floor(field * steps + 0.5 + chequer(field) * dither).clip(0, steps) / steps
 
 
 def sky(size, stops, bands=28):
@@ -27,10 +25,9 @@ def tinted(picture, colour, share, steps=10):
     return result
 
 
-def fogged(picture, colour, shares, steps=10):
+def fogged(picture, colour, shares):
     """The picture in fog; `shares` maps heights to its thickness."""
-    return tinted(picture, colour, np.interp(coordinates(size_of(picture))[1], list(shares), list(shares.values())),
-                  steps)
+    return tinted(picture, colour, np.interp(coordinates(size_of(picture))[1], list(shares), list(shares.values())))
 
 
 def glow_field(size, centre, rx, ry=None):

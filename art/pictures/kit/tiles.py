@@ -4,7 +4,7 @@ from pathlib import Path
 
 import numpy as np
 
-from .canvas import blank, coordinates
+from .canvas import blank, coordinates, enlarged
 
 CELL = 16
 LEGEND = Path(__file__).resolve().parents[3] / "assets" / "backgrounds" / "tiles.toml"
@@ -36,7 +36,7 @@ def courses(width, height, stagger=0):
 
 def plates(*rows):
     """Numbers the plates of one cell from a map of 4x4 blocks."""
-    return np.array([[int(digit) for digit in row] for row in rows]).repeat(4, 0).repeat(4, 1)
+    return enlarged(np.array([[int(digit) for digit in row] for row in rows]), 4)
 
 
 def cobbles(centres):

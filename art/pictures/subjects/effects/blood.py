@@ -1,8 +1,7 @@
 """Red blood, green sap and the machines' blue coolant: drops, stains and splashes."""
 from pictures.kit.bursts import braked, scattered_angles, towards
-from pictures.kit.canvas import blank, dice, ellipse, grid, limb, paste, shifted
+from pictures.kit.canvas import dice, ellipse, grid, limb, placed, rounded_off, strip
 from pictures.kit.palette import CRIMSON, CYAN, MOSS
-from pictures.kit.strips import strip
 
 DROP = """
     ........
@@ -37,10 +36,7 @@ def splash(ramp, name):
             centre = 15.5, 15.5 + time * time * 3
             tail = towards(centre, angle, reach * min(0.97, max(0, time * 1.7 - 0.45)))
             mask |= limb(size, tail, towards(centre, angle, reach), 0.6, girth)
-        picture = blank(size)
-        picture[mask] = ramp[2]
-        picture[mask & ~shifted(mask, -1, -1)] = ramp[1]
-        picture[mask & ~shifted(mask, 1, 1)] = ramp[3]
+        picture = rounded_off(mask, *ramp[1:4])
         if index < 2:
             picture[ellipse(size, (15, 15), 3.2 - index)] = ramp[4]
         yield picture
@@ -50,5 +46,5 @@ def draw():
     for suffix, flying, ramp in (("", "_Fly", CRIMSON), ("B", "B_Fly", CYAN), ("G", "G_fly", MOSS)):
         letters = dict(zip("abcde", ramp))
         yield f"spr_fx_bloodDrop{suffix}", [grid(DROP, letters)]
-        yield f"spr_fx_bloodDrop{flying}", [paste(blank((16, 16)), stain, (4, 4)) for stain in strip(STAINS, letters)]
+        yield f"spr_fx_bloodDrop{flying}", [placed((16, 16), stain, (4, 4)) for stain in strip(STAINS, letters)]
         yield f"spr_fx_bloodSplatMed{suffix}", list(splash(ramp, f"splash {suffix}"))

@@ -2,9 +2,8 @@
 import numpy as np
 
 from pictures.kit.bursts import braked, middle, polar, ray, scattered_angles, shock_burst, towards
-from pictures.kit.canvas import blank, dice, ellipse, line, paste, polygon, reduced, shifted
+from pictures.kit.canvas import blank, dice, ellipse, line, paste, polygon, reduced, shifted, strip
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL, VIOLET, WHITE, faded
-from pictures.kit.strips import strip
 
 HEAT = (STEEL[0], STEEL[1], STEEL[2], *FIRE, FIRE[4])
 TINTABLE = (STEEL[2], STEEL[3], STEEL[4], WHITE)

@@ -2,9 +2,8 @@
 import numpy as np
 
 from pictures.kit.bursts import lightning, scattered_angles, shock_burst, towards
-from pictures.kit.canvas import grid
+from pictures.kit.canvas import grid, strip
 from pictures.kit.palette import CYAN, VIOLET, WHITE
-from pictures.kit.strips import strip
 
 TINY = """
     ..N.. N...N M...M .....

@@ -2,9 +2,8 @@
 import numpy as np
 
 from pictures.kit.bursts import lightning, polar, towards
-from pictures.kit.canvas import blank, coordinates, grid, grown, line, outlined, paste, reduced
+from pictures.kit.canvas import blank, coordinates, grid, grown, line, outlined, paste, reduced, strip
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, NIGHT, STEEL, VIOLET, WHITE, faded, mix
-from pictures.kit.strips import strip
 
 ARC = mix(VIOLET[3], CYAN[3], 0.35)
 

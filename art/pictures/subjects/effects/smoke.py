@@ -2,9 +2,8 @@
 import numpy as np
 
 from pictures.kit.bursts import billow, braked, scattered_angles, towards
-from pictures.kit.canvas import blank, grid, line, mirrored
+from pictures.kit.canvas import blank, grid, line, mirrored, strip
 from pictures.kit.palette import STEEL, faded
-from pictures.kit.strips import strip
 
 DUST = tuple(faded(colour, 0.85) for colour in STEEL[2:])
 

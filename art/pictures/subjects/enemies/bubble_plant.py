@@ -1,6 +1,5 @@
 """The bubble plant: a thorny bud that swells until the acid shows through its seams, then gapes."""
-from pictures.kit.canvas import grid
-from pictures.kit.strips import strip
+from pictures.kit.canvas import grid, strip
 from pictures.subjects.enemies.posing import assembled
 
 LEAVES = grid("""

@@ -1,7 +1,7 @@
 """The large hive's spawn: a plated runner with a scythe for an arm."""
 from pictures.kit.canvas import blank, grid, line, outlined, paste
 from pictures.kit.palette import CRIMSON, RUST, STEEL, VIOLET
-from pictures.subjects.enemies.posing import assembled, polar, rimmed, stroke, wave
+from pictures.subjects.enemies.posing import assembled, on_circle, rimmed, stroke, wave
 
 SIZE = (32, 32)
 BLADE = STEEL[1:]
@@ -53,8 +53,8 @@ def leg(hip, joints, tone):
 
 def scythe(shoulder, lift, blade, tone):
     """`lift` is the arm's direction and `blade` the blade's, in degrees."""
-    wrist = polar(shoulder, 6, lift)
-    belly, tip = polar(wrist, 5, blade + 20), polar(wrist, 10, blade)
+    wrist = on_circle(shoulder, 6, lift)
+    belly, tip = on_circle(wrist, 5, blade + 20), on_circle(wrist, 10, blade)
     picture = stroke(SIZE, [shoulder, wrist], [1.7, 1], VIOLET[tone:])
     return outlined(paste(picture, stroke(SIZE, [wrist, belly, tip], [1.1, 1.3, 0.4], BLADE[tone - 1:])))
 
@@ -71,7 +71,7 @@ def spawn(dip=0, lunge=0, gape=0, arm=(-80, -25), far_arm=(-25, -55), legs=PLANT
         (rimmed(HEAD)[:-1], (14 + lunge, 4 + dip)),
         (scythe((13 + lunge, 13 + dip), *arm, 2), (0, 0)))
     for inset, colour in enumerate(CRIMSON[:1:-1] * slash):
-        arc = [polar((15 - inset, 15), 16, angle) for angle in range(80 - 20 * inset, -50, -15)]
+        arc = [on_circle((15 - inset, 15), 16, angle) for angle in range(80 - 20 * inset, -50, -15)]
         picture[line(SIZE, arc)] = colour
     return picture
 

@@ -2,14 +2,14 @@
 import numpy as np
 
 from pictures.kit.canvas import coordinates, dice, size_of
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, RUST, STEEL, VIOLET, mix
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, RUST, STEEL, VIOLET, hazed, mix
 from pictures.kit.scenery import tinted
-from pictures.subjects.enemies.posing import polar
+from pictures.subjects.enemies.posing import on_circle
 from pictures.subjects.enemies.relief import Relief
 
 
 def dimmed(ramp, share):
-    return tuple(mix(colour, NIGHT[1], share) for colour in ramp)
+    return hazed(ramp, NIGHT[1], share)
 
 
 BONE = (FLESH[0], RUST[2], mix(RUST[3], FLESH[3], 0.5), FLESH[4], FIRE[4])
@@ -26,7 +26,7 @@ THROAT = (CRIMSON[2], CRIMSON[1], CRIMSON[0], INK, INK)
 
 def ring(relief, centre, radii, thickness, z, ramp, tone=0.0, ribs=0):
     for start in range(0, 360, 90):
-        corners = [polar((0, 0), reach, start + turn) for reach, turn in ((1, 0), (1.14, 29), (1.14, 61), (1, 90))]
+        corners = [on_circle((0, 0), reach, start + turn) for reach, turn in ((1, 0), (1.14, 29), (1.14, 61), (1, 90))]
         relief.tube(np.add(centre, np.multiply(corners, radii)), thickness, z, ramp, tone, ribs)
 
 
@@ -34,7 +34,7 @@ def clutch(relief, centre, count, radius, z, ramp):
     """A heap of eggs, lit from within."""
     roll = dice(f"clutch {centre}")
     for index in range(count):
-        spot = polar(centre, radius * 1.05 * np.sqrt(index), index * 137.5 + centre[0])
+        spot = on_circle(centre, radius * 1.05 * np.sqrt(index), index * 137.5 + centre[0])
         size = radius * roll.uniform(0.7, 1.05)
         relief.ball(spot, size + 1, z - index * 0.6 - 1.5, DEEP_MEAT, -1)
         relief.ball(spot, (size, size * 1.1), z - index * 0.6, ramp, roll.uniform(-0.9, 0.2), glow=True)
@@ -106,13 +106,15 @@ def great_nest():
     roots(relief, "great roots", (centre[0], 132), 252, 194, 18, 10, 10, (dimmed(VIOLET, 0.55), DEEP_MEAT))
     for angle in range(-30, 211, 12):
         reach = roll.uniform(58, 84)
-        bends = [polar(centre, 30 + (reach - 30) * step / 3, angle + roll.uniform(-7, 7) * step) for step in range(4)]
+        bends = [on_circle(centre, 30 + (reach - 30) * step / 3, angle + roll.uniform(-7, 7) * step)
+                 for step in range(4)]
         relief.tube(bends, [6, 3.5, 1.2], [40, 16, -6], (MEAT, WAX)[angle // 12 % 2])
     for angle in range(0, 360, 20):
-        relief.ball(polar(centre, roll.uniform(36, 40), angle), roll.uniform(8, 10.5), roll.uniform(42, 46), MEAT)
+        relief.ball(on_circle(centre, roll.uniform(36, 40), angle), roll.uniform(8, 10.5), roll.uniform(42, 46), MEAT)
     for side in -1, 1:
         for angle, reach in (14, 80), (46, 76), (80, 68), (112, 60):
-            horn = [polar(centre, out, 90 + side * (angle + turn)) for out, turn in ((40, 0), (62, 12), (reach, -6))]
+            horn = [on_circle(centre, out, 90 + side * (angle + turn))
+                    for out, turn in ((40, 0), (62, 12), (reach, -6))]
             relief.tube(horn, [5.5, 3.6, 0.7], 50, OLD_BONE, 0.4)
     relief.ball(centre, 31, 50, HOLLOW, glow=True)
     for spot, count, radius in ((160, 180), 11, 6), ((366, 182), 9, 6.5), ((66, 186), 6, 4.5), ((446, 187), 5, 4):
@@ -129,8 +131,8 @@ def burst_nest():
     roll = dice("burst nest")
     for angle in range(0, 360, 9):
         reach, curl = roll.uniform(76, 112), roll.uniform(-14, 14)
-        relief.tube([polar(centre, 44, angle), polar(centre, 74, angle + roll.uniform(-14, 14)),
-                     polar(centre, reach * 0.85, angle - curl), polar(centre, reach, angle + curl)],
+        relief.tube([on_circle(centre, 44, angle), on_circle(centre, 74, angle + roll.uniform(-14, 14)),
+                     on_circle(centre, reach * 0.85, angle - curl), on_circle(centre, reach, angle + curl)],
                     [9, 7, 3, 0.8], [roll.uniform(0, 8), -14], (DEEP_WAX, DEEP_MEAT, WAX)[angle // 9 % 3],
                     ribs=8 * (angle % 2))
     comb(relief, "burst comb", (70, 150), (26, 20), 5, 8)
@@ -140,9 +142,10 @@ def burst_nest():
         ring(relief, centre, (radius, radius * 1.1), 4, z, ramp, -0.5, ribs=7)
     for angle in range(0, 360, 30):
         turn = angle + roll.uniform(-7, 7)
-        flap = [polar(centre, 41, turn), polar(centre, 58, turn + roll.uniform(-8, 8))]
+        flap = [on_circle(centre, 41, turn), on_circle(centre, 58, turn + roll.uniform(-8, 8))]
         relief.tube([*flap, np.add(flap[1], (0, roll.uniform(4, 22)))], [roll.uniform(6, 10), 6, 1], [32, 36], MEAT)
-        splinter = [polar(centre, 43, turn + 15), polar(centre, roll.uniform(20, 32), turn + roll.uniform(4, 26))]
+        splinter = [on_circle(centre, 43, turn + 15),
+                    on_circle(centre, roll.uniform(20, 32), turn + roll.uniform(4, 26))]
         relief.tube(splinter, [3.4, 0.8], 42, OLD_BONE, 0.6)
     for start, end in ((88, 92), (126, 74)), ((112, 74), (152, 98)), ((86, 118), (146, 86)):
         sag = np.add(start, end) / 2 + (0, 26)
@@ -163,18 +166,19 @@ def core(gape, bulge=0.0):
         relief.ball(centre, (1.6, 6), 1, HOLLOW, 2, glow=True)
         for angle in range(0, 360, 36):
             length = (6 + angle // 36 % 2 * 2) * min(gape, 1) - 3 * bulge
-            fang = [polar(centre, bore + 2, angle), polar(centre, bore - length, angle + 6)]
+            fang = [on_circle(centre, bore + 2, angle), on_circle(centre, bore - length, angle + 6)]
             relief.tube(fang, [1.2 + 1.2 * gape, 0.6], 12, BONE, 1.2)
     if bulge:
         spawn_crown(relief, (31.5, 41 - 9 * bulge), 4 + 10 * bulge)
     ring(relief, centre, (25, 25), 4, 6, FLESH, 0.3, ribs=7)
     for angle in range(90, 450, 72):
         for radius, aside, z in (7.5 - 2.5 * gape, 0, 16), (6 - 2 * gape, 25, 12), (6 - 2 * gape, -25, 12):
-            tip = polar(centre, bore + 1.5 + abs(aside) / 7 * (1 - gape), angle + aside * (0.5 + gape / 2) + 14)
-            relief.tube([polar(centre, 20 + 4 * gape, angle + aside), tip], [radius, radius * 0.75, 1.4], z, VIOLET,
+            tip = on_circle(centre, bore + 1.5 + abs(aside) / 7 * (1 - gape), angle + aside * (0.5 + gape / 2) + 14)
+            relief.tube([on_circle(centre, 20 + 4 * gape, angle + aside), tip], [radius, radius * 0.75, 1.4], z, VIOLET,
                         0.6 - abs(aside) / 36)
-        relief.tube([polar(centre, 22, angle + 36), polar(centre, 30, angle + 30 + 12 * gape)], [3, 0.7], 18, BONE, 0.8)
-        relief.ball(polar(centre, 20 + 4 * gape, angle), 2.6, 24, CYAN, gape - 0.2, glow=True)
+        relief.tube([on_circle(centre, 22, angle + 36), on_circle(centre, 30, angle + 30 + 12 * gape)], [3, 0.7], 18,
+                    BONE, 0.8)
+        relief.ball(on_circle(centre, 20 + 4 * gape, angle), 2.6, 24, CYAN, gape - 0.2, glow=True)
     return relief.picture()
 
 
@@ -198,7 +202,7 @@ def lesser_nest():
     for x, top, radius in (26, 48, 3.5), (42, 22, 4.5), (60, 6, 4), (97, 12, 5), (118, 38, 4):
         chimney(relief, ((x * 3 + centre[0]) / 4, 78), (x, top), radius, -22, DEEP_MEAT)
     for index in range(46):
-        dx, dy = polar((0, 0), np.sqrt(index / 46), index * 137.5)
+        dx, dy = on_circle((0, 0), np.sqrt(index / 46), index * 137.5)
         y = 50 + dy * 28
         relief.ball((centre[0] + dx * (30 + (y - 22) * 0.45), y), roll.uniform(6, 9), -4 - index / 4, MEAT, -0.2)
     roots(relief, "lesser roots", (centre[0], 56), 73, 78, 9, 5, 5, (dimmed(RUST, 0.2), MEAT))
@@ -214,7 +218,7 @@ def maw(gape, bulge=0.0):
     relief = Relief(size)
     relief.ball((15.5, 15.5), 13, -12, FLESH, 0.2)
     for angle in range(20, 380, 40):
-        relief.ball(polar((15.5, 15.5), 11.5, angle), 3.2 + angle % 120 / 160, -3, FLESH)
+        relief.ball(on_circle((15.5, 15.5), 11.5, angle), 3.2 + angle % 120 / 160, -3, FLESH)
     for side in -1, 1:
         relief.tube([(15.5 + side * 9, 24), (15.5 + side * 16, 22), (15.5 + side * 12, 13 - 3 * gape)], [2.2, 0.6], 22,
                     BONE, 0.8)

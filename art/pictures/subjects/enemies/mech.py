@@ -1,9 +1,8 @@
 """The guard mechs: a backward-kneed walker with a wave cannon and a mortar, and the crawler it is descended from."""
-from pictures.kit.canvas import grid, line, mirrored, paste, paste_turned, swapped
+from pictures.kit.canvas import curve, grid, line, mirrored, paste, paste_turned, swapped
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL
 from pictures.subjects.enemies.plating import IRON, OCHRE, Hull, box
 from pictures.subjects.enemies.posing import squashed
-from pictures.subjects.enemies.relief import curve
 
 SIZE = (64, 64)
 

@@ -1,9 +1,9 @@
 """What the machines throw: hover mines, the mechs' lobbed mine and wave, and the jet level's mine with its light."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, ellipse, grid, line, outlined, paste
+from pictures.kit.canvas import blank, coordinates, ellipse, grid, line, outlined, paste, placed
 from pictures.kit.palette import ACID, CRIMSON, CYAN, FIRE, STEEL, WHITE
-from pictures.subjects.enemies.posing import assembled, polar, wave
+from pictures.subjects.enemies.posing import assembled, on_circle, wave
 
 SIZE = (16, 16)
 
@@ -78,7 +78,7 @@ def armed(frame):
     picture = blank(SIZE)
     for spike in range(4):
         angle = spike * 90 + frame * 18
-        picture[line(SIZE, [(7.5, 7.5), polar((7.5, 7.5), 6.4, angle)])] = ACID[3]
+        picture[line(SIZE, [(7.5, 7.5), on_circle((7.5, 7.5), 6.4, angle)])] = ACID[3]
     picture[ellipse(SIZE, (7.5, 7.5), 3.6)] = CRIMSON[1]
     picture[ellipse(SIZE, (7.5, 7.5), 1.6 + frame % 2)] = FIRE[4]
     return assembled(SIZE, (picture, (0, 0)), (GRENADE[:3], (4, 2)), (GRENADE[5:], (4, 11)))
@@ -105,7 +105,7 @@ def dart(frame):
     if wave(frame, 13) > 0:
         shell[2:4, 2:4] = CRIMSON[3]
     shell[((0, 0), (0, 5), (5, 5), (5, 0))[frame * 4 // 13]] = WHITE
-    return outlined(paste(blank((8, 8)), shell, (1, 1)))
+    return outlined(placed((8, 8), shell, (1, 1)))
 
 
 def glow(frame):

@@ -1,7 +1,7 @@
 """Small helpers for putting drawn parts together and bending them from frame to frame."""
 import numpy as np
 
-from pictures.kit.canvas import blank, grown, limb, outlined, paste, shifted, size_of, solid
+from pictures.kit.canvas import blank, grown, limb, outlined, paste, rounded_off, shifted, size_of, solid
 from pictures.kit.palette import INK
 
 
@@ -36,15 +36,11 @@ def wave(frame, frames, lag=0.0):
     return np.sin(2 * np.pi * (frame / frames - lag))
 
 
-def polar(centre, radius, degrees):
+def on_circle(centre, radius, degrees):
     return centre[0] + radius * np.cos(np.radians(degrees)), centre[1] - radius * np.sin(np.radians(degrees))
 
 
 def stroke(size, joints, radii, colours):
     """A limb through its joints, in `colours` (shadow, body, light)."""
     mask = np.any([limb(size, *ends) for ends in zip(joints, joints[1:], radii, radii[1:])], axis=0)
-    picture = blank(size)
-    picture[mask] = colours[1]
-    picture[mask & ~shifted(mask, -1, -1)] = colours[0]
-    picture[mask & ~shifted(mask, 1, 1)] = colours[2]
-    return picture
+    return rounded_off(mask, *colours[:3])

@@ -1,18 +1,9 @@
 """Models living things from balls and tubes in shallow relief, and lights them from the upper left."""
 import numpy as np
 
-from pictures.kit.canvas import blank, outlined, shifted
+from pictures.kit.canvas import blank, curve, outlined, shifted
 
 LIGHT = np.array([-0.5, -0.65, 0.57])
-
-
-def curve(points, samples):
-    """Points along the Bézier curve that `points` control."""
-    along = np.linspace(0, 1, samples)[:, None]
-    points = [np.array(point, float) for point in points]
-    while len(points) > 1:
-        points = [first + (second - first) * along for first, second in zip(points, points[1:])]
-    return points[0]
 
 
 class Relief:

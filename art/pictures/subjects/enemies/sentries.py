@@ -1,9 +1,8 @@
 """The wall-mounted defences: the drone dispenser and its drones, the turret on the same housing, and the laser."""
-from pictures.kit.canvas import ellipse, grid, paste, polygon
+from pictures.kit.canvas import curve, ellipse, grid, paste, polygon
 from pictures.kit.palette import CRIMSON, CYAN, FIRE
 from pictures.subjects.enemies.plating import IRON, OCHRE, SCARLET, Hull, box
 from pictures.subjects.enemies.posing import assembled
-from pictures.subjects.enemies.relief import curve
 
 SIZE = (32, 32)
 CENTRE = (15.5, 15.5)

@@ -1,8 +1,7 @@
 """The enemy's two aircraft, both heading right: the mine layer over the city and the gunship the jet chases."""
-from pictures.kit.canvas import blank, ellipse, paste
+from pictures.kit.canvas import blank, curve, ellipse, paste
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, faded
 from pictures.subjects.enemies.plating import GLASS, IRON, NAVY, OCHRE, SCARLET, Hull, box
-from pictures.subjects.enemies.relief import curve
 
 
 def lift_engine(hull, x, top, bottom, radius, tone):

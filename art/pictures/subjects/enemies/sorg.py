@@ -1,11 +1,10 @@
 """Sorg, the laboratory's warden: a machine skull hung from the roof, whole and wrecked, and its fittings."""
 import numpy as np
 
-from pictures.kit.canvas import dice, ellipse, grid, grown, line, mirrored, paste, paste_turned, polygon
+from pictures.kit.canvas import curve, dice, ellipse, grid, grown, line, mirrored, paste, paste_turned, polygon
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK
 from pictures.subjects.enemies.plating import GLASS, IRON, NAVY, OCHRE, SCARLET, Hull, box
-from pictures.subjects.enemies.posing import polar, wave
-from pictures.subjects.enemies.relief import curve
+from pictures.subjects.enemies.posing import on_circle, wave
 
 SIZE = (256, 256)
 EYE = (127.5, 119.5)
@@ -85,7 +84,7 @@ def armour(power):
         hull.rivets(points)
     hull.dome(EYE, 38, NAVY)
     for angle in range(0, 360, 30):
-        hull.seam(polar(EYE, 30, angle), polar(EYE, 37, angle))
+        hull.seam(on_circle(EYE, 30, angle), on_circle(EYE, 37, angle))
     hull.weather("sorg", 0.22)
     return hull
 
@@ -112,7 +111,7 @@ def whole():
 
 def ragged(name, centre, radius):
     roll = dice(name)
-    return [polar(centre, radius * (roll.uniform(0.55, 0.8) + step % 2 * 0.35), step * 20) for step in range(18)]
+    return [on_circle(centre, radius * (roll.uniform(0.55, 0.8) + step % 2 * 0.35), step * 20) for step in range(18)]
 
 
 def hanging(mask):
@@ -129,7 +128,8 @@ def wrecked():
     shell.dome((124, 126), 19, SCARLET, 1)
     shell.lamp((121, 130), 6, CRIMSON, 3)
     for angle in 20, 75, 140, 215, 300:
-        shell.picture[line(SIZE, [(124, 126), polar((124, 126), 9, angle + 18), polar((124, 126), 19, angle)])] = INK
+ 
+                            shell.picture[line(SIZE, [(124, 126), on_circle((124, 126), 9, angle + 18), on_circle((124, 126), 19, angle)])] = INK
     wounds = ((180, 72), 44), ((74, 160), 20), ((236, 170), 36), ((44, 24), 16)
     for centre, radius in wounds:
         shell.scorch(centre, radius * 1.45)
@@ -163,8 +163,8 @@ def eye(gape):
     hull.recess(ellipse(size, centre, 2.2, 8))
     for angle in range(0, 360, 60):
         bore = 1 + 20 * gape
-        blade = [polar(centre, bore, angle), polar(centre, 40, angle + 75 - 30 * gape),
-                 polar(centre, 40, angle + 135 - 30 * gape), polar(centre, bore, angle + 60)]
+        blade = [on_circle(centre, bore, angle), on_circle(centre, 40, angle + 75 - 30 * gape),
+                 on_circle(centre, 40, angle + 135 - 30 * gape), on_circle(centre, bore, angle + 60)]
         hull.plate(polygon(size, blade) & ellipse(size, centre, 26), IRON, 4 if angle < 120 else 3)
     hull.plate(ellipse(size, centre, 30.5) & ~ellipse(size, centre, 26), OCHRE, 4)
     return hull.picture

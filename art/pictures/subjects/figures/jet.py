@@ -1,10 +1,10 @@
 """The runner's jet, level and banked, at three throttles."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, paste, polygon, reduced, shifted
+from pictures.kit.canvas import bevelled, blank, coordinates, grid, paste, polygon, reduced, shifted
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, STEEL, WHITE
 
-from .rig import paste_inked, plate
+from .rig import paste_inked
 
 FRAME = (72, 48)
 FRAMES = 7
@@ -40,18 +40,18 @@ BANKS = {
 def wing(corners, shades):
     """Crimson at the tip, with a flap line along the trailing edge."""
     mask = polygon(FRAME, corners)
-    picture = plate(mask, *shades)
+    picture = bevelled(mask, *shades)
     picture[mask & shifted(mask, 3, 0) & ~shifted(mask, 4, 0)] = shades[0]
     span = abs(coordinates(FRAME)[1] - NOZZLE[1])
     tip = mask & (span > span[mask].max() * 0.72)
-    picture[tip] = plate(mask, CRIMSON[1], CRIMSON[2], CRIMSON[3])[tip]
+    picture[tip] = bevelled(mask, CRIMSON[1], CRIMSON[2], CRIMSON[3])[tip]
     return picture
 
 
 def airframe(bank):
     far, near, shades, _ = BANKS[bank]
     picture = paste_inked(blank(FRAME), wing(far, shades))
-    paste_inked(picture, plate(polygon(FRAME, ((34, 17), (38, 17), (37, 22), (31, 22))), *STEEL[1:4]))
+    paste_inked(picture, bevelled(polygon(FRAME, ((34, 17), (38, 17), (37, 22), (31, 22))), *STEEL[1:4]))
     paste_inked(picture, GUN, (33, 16))
     paste_inked(picture, wing(FIN, STEEL[2:]))
     paste_inked(picture, FUSELAGE, (16, 19))

@@ -1,10 +1,10 @@
 """The walking mech: a glazed cockpit on a pair of bird's legs, with a cannon at its side."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, limb, mirrored, paste, paste_turned, swapped
+from pictures.kit.canvas import bevelled, blank, coordinates, grid, limb, mirrored, paste, paste_turned, swapped
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, NIGHT, STEEL
 
-from .rig import both_facings, heading, joint, paste_inked, plate
+from .rig import both_facings, heading, joint, paste_inked
 
 FRAME = (64, 64)
 HIP = (29, 37)
@@ -94,17 +94,17 @@ def leg(hip, foot):
     knee = np.add(hip, (5, 7)) + (np.subtract(ankle, hip) - (0, 22)) * (0.35, 0.3)
     hock = joint(knee, ankle, 10, 10, -1)
     picture = blank(FRAME)
-    paste_inked(picture, plate(limb(FRAME, knee, hock, 2.6, 2), *STEEL[:3]))
-    paste_inked(picture, plate(limb(FRAME, hock, ankle, 3, 2), *STEEL[2:]))
+    paste_inked(picture, bevelled(limb(FRAME, knee, hock, 2.6, 2), *STEEL[:3]))
+    paste_inked(picture, bevelled(limb(FRAME, hock, ankle, 3, 2), *STEEL[2:]))
     paste_inked(picture, paste_turned(blank(FRAME), FOOT, (6, 2), ankle, tilt))
     paste(picture, BEARING, hock - 2)
     thigh = limb(FRAME, hip, knee, 5.2, 3)
-    armour = plate(thigh, *STEEL[2:])
+    armour = bevelled(thigh, *STEEL[2:])
     xs, ys = coordinates(FRAME)
     downwards = (knee - hip) / np.hypot(*(knee - hip))
     past_knee = (xs - knee[0]) * downwards[0] + (ys - knee[1]) * downwards[1]
     band = thigh & (abs(past_knee + 1) < 1.2)
-    armour[band] = plate(thigh, CRIMSON[1], CRIMSON[2], CRIMSON[3])[band]
+    armour[band] = bevelled(thigh, CRIMSON[1], CRIMSON[2], CRIMSON[3])[band]
     armour[thigh & (abs(past_knee - 0.7) < 0.5)] = STEEL[1]
     paste_inked(picture, armour)
     return paste(picture, BEARING, np.subtract(hip, 2))
@@ -113,7 +113,7 @@ def leg(hip, foot):
 def legs(feet, sink=0):
     near, far = (leg((HIP[0] + offset, HIP[1] + sink), foot) for offset, foot in zip((-2, 2), feet))
     far = swapped(far, (*STEEL[1:], *CRIMSON[1:4]), (*STEEL[:4], *CRIMSON[:3]))
-    paste_inked(far, plate(limb(FRAME, (24, 33 + sink), (35, 33 + sink), 4), *STEEL[:3]))
+    paste_inked(far, bevelled(limb(FRAME, (24, 33 + sink), (35, 33 + sink), 4), *STEEL[:3]))
     return paste(far, near)
 
 

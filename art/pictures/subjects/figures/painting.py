@@ -1,20 +1,11 @@
 """Brushes for the story's pages. Light comes from the upper left."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, dice, ellipse, limb, paste, reduced, shifted, smooth_noise
-from pictures.kit.palette import FIRE, INK, faded, mix
+from pictures.kit.canvas import blank, coordinates, curve, dice, ellipse, limb, paste, reduced, shifted, smooth_noise
+from pictures.kit.palette import FIRE, INK, faded
 
 PAGE = WIDTH, HEIGHT = 460, 120
 XS, YS = coordinates(PAGE)
-
-
-def blend(*colours, steps=3):
-    """A longer ramp through the given colours."""
-    return (*(mix(a, b, step / steps) for a, b in zip(colours, colours[1:]) for step in range(steps)), colours[-1])
-
-
-def hazed(ramp, air, share):
-    return [mix(colour, air, share) for colour in ramp]
 
 
 def wobble(cell, name):
@@ -29,12 +20,8 @@ def distance(centre):
 
 def stroke(points, first, last):
     """The mask of a smooth curve pulled by `points`, tapering from one radius to the other."""
-    shares = np.linspace(0, 1, 11)
-    curve = np.array(points, float)[:, None].repeat(len(shares), 1)
-    while len(curve) > 1:
-        curve = curve[:-1] + (curve[1:] - curve[:-1]) * shares[:, None]
-    radii = first + (last - first) * shares
-    return np.any([limb(PAGE, *curve[0, at:at + 2], *radii[at:at + 2]) for at in range(len(shares) - 1)], 0)
+    path, radii = curve(points, 11), first + (last - first) * np.linspace(0, 1, 11)
+    return np.any([limb(PAGE, *ends) for ends in zip(path, path[1:], radii, radii[1:])], 0)
 
 
 def fill(page, mask, shadow, base, light, rim=1):

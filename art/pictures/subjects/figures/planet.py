@@ -2,9 +2,7 @@
 import numpy as np
 
 from pictures.kit.canvas import coordinates, dice, paste, reduced, shifted, smooth_noise
-from pictures.kit.palette import CYAN, FIRE, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, faded
-
-from .painting import blend
+from pictures.kit.palette import CYAN, FIRE, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, faded, finer
 
 FRAME = (360, 360)
 RADIUS = 138
@@ -46,9 +44,9 @@ def planet():
     height = chart(80, "continents")[places]
     relief = np.sign(np.round((height - shifted(height, 2, 2)) * 26)) * 0.09
     picture = halo(RADIUS, 20, CYAN[2], 0.65 - (XS + YS) / 520)
-    paste(picture, reduced(light + (height > -0.04) * 0.12, blend(INK, *CYAN[:3], steps=2), disc, dither=0.5))
+    paste(picture, reduced(light + (height > -0.04) * 0.12, finer(INK, *CYAN[:3]), disc, dither=0.5))
     for ramp, above in (((INK, *MOSS[:4]), 0.02), ((INK, *RUST[:4]), 0.17)):
-        paste(picture, reduced(light + relief, blend(*ramp, steps=2), disc & (height > above), dither=0.3))
+        paste(picture, reduced(light + relief, finer(*ramp), disc & (height > above), dither=0.3))
     cities = (chart(26, "cities")[places] > 0.2) & (dice("lamps").rand(*FRAME) > 0.86)
     picture[disc & cities & (height > 0.02) & (sun < 0.12)] = FIRE[3]
     wound = np.hypot(XS - 48, YS - 36) + chart(30, "wound")[places] * 46

@@ -1,7 +1,7 @@
 """What the jointed figures share: bending limbs, bevelled plates, ribbons and facings."""
 import numpy as np
 
-from pictures.kit.canvas import blank, limb, mirrored, outlined, paste, shifted, size_of
+from pictures.kit.canvas import limb, mirrored, outlined, paste, placed, size_of
 
 
 def joint(root, tip, upper, lower, bend):
@@ -13,22 +13,12 @@ def joint(root, tip, upper, lower, bend):
     return root + (reach * along + np.array([reach[1], -reach[0]]) * aside) / distance
 
 
-def towards(start, end, share):
+def part_way(start, end, share):
     return np.add(start, np.subtract(end, start) * share)
 
 
 def heading(degrees):
     return np.array([np.cos(np.radians(degrees)), -np.sin(np.radians(degrees))])
-
-
-def plate(mask, shadow, base, light):
-    """A shape lit along its upper left edge and shaded along its lower right one."""
-    picture = blank(size_of(mask))
-    picture[mask] = base
-    picture[mask & ~(shifted(mask, 0, -1) & shifted(mask, -1, 0))] = shadow
-    picture[mask & ~shifted(mask, 1, 0) & shifted(mask, 0, -1)] = light
-    picture[mask & ~shifted(mask, 0, 1)] = light
-    return picture
 
 
 def ribbon(size, root, degrees, length, sway, phase, radius=1.15):
@@ -40,10 +30,6 @@ def ribbon(size, root, degrees, length, sway, phase, radius=1.15):
         mask |= limb(size, point, after, radius * (1 - 0.45 * share ** 2))
         point = after
     return mask
-
-
-def placed(size, part, at):
-    return paste(blank(size), part, at)
 
 
 def paste_inked(picture, part, at=(0, 0)):

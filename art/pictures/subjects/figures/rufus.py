@@ -1,5 +1,5 @@
 """Rufus, an old fighter who has taken to mushrooms. He still wears the scarf and one shoulder plate."""
-from pictures.kit.canvas import blank, grid, outlined, paste, swapped
+from pictures.kit.canvas import grid, outlined, paste, placed, swapped
 from pictures.kit.palette import CYAN, FLESH, INK
 
 from .rig import paste_inked
@@ -73,7 +73,7 @@ NOD = 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0
 
 
 def rufus(frame):
-    picture = paste(blank(FRAME), CLOAK, (8, 16))
+    picture = placed(FRAME, CLOAK, (8, 16))
     paste(picture, swapped(HEAD, [INK], [FLESH[2]]) if 9 <= frame <= 12 else HEAD, (11, 11 + NOD[frame]))
     paste(picture, HAT, (6, 4 + NOD[frame - 1] * NOD[frame]))
     picture = paste_inked(outlined(picture), STAFF, (21, 10))

@@ -3,12 +3,11 @@ from dataclasses import replace
 
 import numpy as np
 
-from pictures.kit.canvas import (blank, coordinates, dice, grid, mirrored, outlined, paste, paste_turned,
-                                 reduced, solid, swapped)
+from pictures.kit.canvas import (blank, coordinates, dice, enlarged, grid, mirrored, outlined, paste, paste_turned,
+                                 placed, reduced, solid, strip, swapped)
 from pictures.kit.palette import CRIMSON, CYAN, NIGHT, STEEL, WHITE
-from pictures.kit.strips import strip
 
-from .rig import both_facings, heading, paste_inked, placed
+from .rig import both_facings, heading, paste_inked
 from .runner_body import FRAME, HEADS, body, scarf
 from .runner_poses import AIRBORNE, COLLAPSE, IDLE, KICK, RUN, THROW, WALL
 
@@ -65,7 +64,7 @@ def ball(degrees, flutter):
 def dissolving(kneeling, share):
     """The suit breaks into rising motes from the top down."""
     xs, ys = coordinates(FRAME)
-    luck = dice("dissolving").rand(16, 16).repeat(2, 0).repeat(2, 1)
+    luck = enlarged(dice("dissolving").rand(16, 16))
     gone_for = share * 26 - (ys - 17) - luck * 5
     picture = kneeling * (gone_for < 0)[..., None]
     picture[solid(picture) & (gone_for > -2)] = CYAN[4]

@@ -3,10 +3,10 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from pictures.kit.canvas import blank, grid, grown, limb, outlined, paste, shifted, size_of, solid, swapped
+from pictures.kit.canvas import bevelled, grid, grown, limb, outlined, paste, placed, shifted, size_of, solid, swapped
 from pictures.kit.palette import CRIMSON, NIGHT, STEEL
 
-from .rig import joint, plate, ribbon, towards
+from .rig import joint, part_way, ribbon
 
 FRAME = (32, 32)
 
@@ -96,17 +96,17 @@ def overlay(picture, part):
 def leg(size, hip, foot):
     *ankle, attitude = foot
     knee = joint(hip, ankle, 4.8, 4.8, 1)
-    picture = plate(limb(size, hip, knee, 1.6, 1.2), *SUIT)
-    paste(picture, plate(limb(size, hip, towards(hip, knee, 0.4), 1.6, 1.3), *ARMOUR))
-    paste(picture, plate(limb(size, towards(knee, ankle, 0.35), ankle, 1.3, 0.9), *ARMOUR))
+    picture = bevelled(limb(size, hip, knee, 1.6, 1.2), *SUIT)
+    paste(picture, bevelled(limb(size, hip, part_way(hip, knee, 0.4), 1.6, 1.3), *ARMOUR))
+    paste(picture, bevelled(limb(size, part_way(knee, ankle, 0.35), ankle, 1.3, 0.9), *ARMOUR))
     boot, pivot = BOOTS[attitude]
     return paste(picture, boot, np.subtract(ankle, pivot))
 
 
 def arm(size, shoulder, hand):
     elbow = joint(shoulder, hand, 3.5, 3.5, -1)
-    picture = plate(limb(size, shoulder, elbow, 1.05), *SUIT)
-    paste(picture, plate(limb(size, towards(elbow, hand, 0.3), hand, 1.05), *ARMOUR))
+    picture = bevelled(limb(size, shoulder, elbow, 1.05), *SUIT)
+    paste(picture, bevelled(limb(size, part_way(elbow, hand, 0.3), hand, 1.05), *ARMOUR))
     return paste(picture, FIST, np.subtract(hand, 0.6))
 
 
@@ -118,7 +118,7 @@ def legs(pose, size=FRAME):
 
 
 def scarf(size, root, flutter):
-    return plate(ribbon(size, root, *flutter), CRIMSON[2], CRIMSON[3], CRIMSON[3])
+    return bevelled(ribbon(size, root, *flutter), CRIMSON[2], CRIMSON[3], CRIMSON[3])
 
 
 def add_trunk(picture, pose):
@@ -148,6 +148,6 @@ def body(pose, size=FRAME):
 
 def trunk(pose):
     """Scarf and torso alone, for the aiming arms to be added to."""
-    picture = paste(blank(FRAME), scarf(FRAME, pose.neck + (-2, 0.4), pose.scarf))
+    picture = placed(FRAME, scarf(FRAME, pose.neck + (-2, 0.4), pose.scarf))
     add_trunk(picture, pose)
     return picture

@@ -4,10 +4,11 @@ from dataclasses import dataclass
 import numpy as np
 
 from pictures.kit.canvas import dice, ellipse, grid, limb, line, paste, polygon, reduced, shifted, smooth_noise
-from pictures.kit.palette import ACID, CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, mix
+from pictures.kit.palette import (ACID, CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, finer, hazed,
+                                  mix)
 
-from .painting import (PAGE, XS, YS, blend, cloud, distance, fern, fill, framed, glow, hazed, heap, land, mountain, orb,
-                       puffs, smoke, stars, stroke, wash, wobble)
+from .painting import (PAGE, XS, YS, cloud, distance, fern, fill, framed, glow, heap, land, mountain, orb, puffs, smoke,
+                       stars, stroke, wash, wobble)
 
 SHORE = 88
 MOON = (318, 27)
@@ -22,12 +23,13 @@ class Age:
     air: tuple
 
 
-TEEMING = Age(blend(CYAN[1], CYAN[2], CYAN[3], mix(CYAN[4], RUST[4], 0.4), FIRE[4]),
+TEEMING = Age(finer(CYAN[1], CYAN[2], CYAN[3], mix(CYAN[4], RUST[4], 0.4), FIRE[4], steps=3),
               (NIGHT[3], NIGHT[4], FLESH[3], FLESH[4]), MOSS, CYAN[2:], mix(CYAN[4], FIRE[4], 0.4))
-INVADED = Age(blend(NIGHT[1], VIOLET[0], VIOLET[1], FLESH[2], FIRE[2], FIRE[3], steps=2),
+INVADED = Age(finer(NIGHT[1], VIOLET[0], VIOLET[1], FLESH[2], FIRE[2], FIRE[3]),
               (NIGHT[2], VIOLET[1], FLESH[1], FLESH[2]), (INK, MOSS[0], MOSS[1], mix(MOSS[2], RUST[2], 0.5), RUST[3]),
               (VIOLET[1], VIOLET[2], FLESH[3]), FLESH[2])
-RUINED = Age(blend(INK, CRIMSON[0], CRIMSON[1], FIRE[1], FIRE[2]), (INK, NIGHT[1], CRIMSON[0], CRIMSON[1]),
+RUINED = Age(finer(INK, CRIMSON[0], CRIMSON[1], FIRE[1], FIRE[2], steps=3),
+             (INK, NIGHT[1], CRIMSON[0], CRIMSON[1]),
              (INK, NIGHT[1], RUST[0], STEEL[0], RUST[1]), ACID[:3], mix(CRIMSON[1], FIRE[1], 0.5))
 
 SKY_RAY = """
@@ -152,7 +154,7 @@ def spire(page, x, width, height, ramp, lamp, broken=False):
 def teeming():
     age = TEEMING
     page = sky(age)
-    paste(page, orb(MOON, 19, blend(CYAN[2], CYAN[3], CYAN[4], steps=2), "moon"))
+    paste(page, orb(MOON, 19, finer(CYAN[2], CYAN[3], CYAN[4]), "moon"))
     glow(page, (172, 44), 46, FIRE[4], 0.8)
     page[distance((172, 44)) < 8] = FIRE[4]
     for centre, width, height in (((128, 26), 30, 13), ((400, 44), 52, 24), ((215, 18), 20, 8)):

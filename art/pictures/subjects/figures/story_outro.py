@@ -3,14 +3,16 @@ from dataclasses import replace
 
 import numpy as np
 
-from pictures.kit.canvas import dice, ellipse, grown, limb, line, paste, paste_turned, polygon, reduced, shifted, solid
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, STEEL, VIOLET, WHITE, blended, faded, mix
+from pictures.kit.canvas import (dice, ellipse, grown, limb, line, paste, paste_turned, placed, polygon, reduced,
+                                 shifted, solid)
+from pictures.kit.palette import (CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, STEEL, VIOLET, WHITE, blended, faded,
+                                  finer, hazed, mix)
 from pictures.kit.scenery import stepped
 
 from .jet import airframe, jet
-from .painting import (PAGE, XS, YS, blend, cloud, distance, fern, fill, fireball, framed, glow, hazed, land, mountain, orb,
-                       smoke, stars, streaks, stroke, wash, wobble)
-from .rig import placed, ribbon, towards
+from .painting import (PAGE, XS, YS, cloud, distance, fern, fill, fireball, framed, glow, land, mountain, orb, smoke,
+                       stars, streaks, stroke, wash, wobble)
+from .rig import part_way, ribbon
 from .story_intro import TEEMING, flock, spire, toadstools, tree
 
 STARLIGHT = NIGHT[4], STEEL[3], WHITE
@@ -19,7 +21,7 @@ STARLIGHT = NIGHT[4], STEEL[3], WHITE
 def space():
     band = np.exp(-((YS - 95 + XS * 0.17) / 36) ** 2)
     page = reduced(0.1 + band * (0.55 + 0.3 * wobble((50, 30), "nebula") + 0.14 * wobble(12, "wisps")),
-                   blend(INK, NIGHT[1], VIOLET[0], VIOLET[1], VIOLET[2], steps=2), dither=0.6)
+                   finer(INK, NIGHT[1], VIOLET[0], VIOLET[1], VIOLET[2]), dither=0.6)
     stars(page, 190, STARLIGHT)
     return page
 
@@ -48,9 +50,9 @@ def cloud_sea(page):
 
 def escape():
     page = reduced(YS / 130 + 0.32 - distance((80, 95)) / 900,
-                   blend(INK, NIGHT[1], NIGHT[2], VIOLET[1], FLESH[1], FIRE[1]), dither=0.6)
+                   finer(INK, NIGHT[1], NIGHT[2], VIOLET[1], FLESH[1], FIRE[1], steps=3), dither=0.6)
     stars(page, 70, STARLIGHT, 50)
-    paste(page, orb((372, 42), 33, blend(NIGHT[3], NIGHT[4], STEEL[3], STEEL[4], steps=2), "moon"))
+    paste(page, orb((372, 42), 33, finer(NIGHT[3], NIGHT[4], STEEL[3], STEEL[4]), "moon"))
     streaks(page, (408, 68), 44, NIGHT[2], NIGHT[4])
     smoke(page, (84, 60), -50, 66, (NIGHT[1], STEEL[0], FIRE[0]), 20)
     glow(page, (92, 62), 78, FIRE[2], 0.7)
@@ -91,7 +93,7 @@ def portrait(page):
     page[seams & shell] = NIGHT[2]
     visor = polygon(PAGE, ((150, 40), (158, 35), (192, 34), (196, 44), (195, 58), (190, 66), (170, 64), (154, 54)))
     page[grown(grown(visor))] = NIGHT[1]
-    paste(page, reduced(1.05 - distance((188, 56)) / 40 - (YS < 39) * 0.2, blend(*CYAN, steps=1), visor, dither=0.4))
+    paste(page, reduced(1.05 - distance((188, 56)) / 40 - (YS < 39) * 0.2, CYAN, visor, dither=0.4))
     page[visor & (stroke(((187, 38), (193, 46), (191, 54)), 1.2, 0.6) | (distance((182, 39)) < 1.3))] = WHITE
     for x, y in ((163, 42), (171, 49), (176, 41), (166, 54)):
         page[y, x] = CYAN[4]
@@ -135,7 +137,7 @@ def new_world():
     light = dawn * 0.75 + 0.25 + height / 150
     for ramp, cover in ((CYAN[:4], True), (MOSS, wobble((46, 26), "lands")[curved] > 0.05),
                         ((*NIGHT[3:], STEEL[3], STEEL[4], FIRE[4]), wobble((40, 9), "weather")[curved] > 0.42)):
-        paste(page, reduced(light, blend(*ramp, steps=2), (height < 0) & cover, dither=0.5))
+        paste(page, reduced(light, finer(*ramp), (height < 0) & cover, dither=0.5))
     page[(abs(height) < 0.8) & (dawn > 0.35)] = CYAN[4]
     glow(page, sun, 26, FIRE[4], 0.9)
     for reach in ((64, -5), (-64, 5), (-2, -26), (1, 14)):
@@ -159,9 +161,9 @@ def watcher(page, feet):
     shape(ribbon(PAGE, np.add(feet, (-3, -43)), 176, 42, 34, 0.35, 3.2), CRIMSON[1:4])
     for hip, knee, ankle in (((2, -25), (6, -14), (6, -3)), ((-2, -25), (-4, -14), (-8, -3))):
         part(hip, knee, 3.2, 2.2, suit)
-        part(hip, towards(hip, knee, 0.6), 3.4, 2.7)
+        part(hip, part_way(hip, knee, 0.6), 3.4, 2.7)
         part(np.add(ankle, (0, 1)), np.add(ankle, (4, 2)), 2, 1.4)
-        part(towards(knee, ankle, 0.2), ankle, 2.7, 1.7)
+        part(part_way(knee, ankle, 0.2), ankle, 2.7, 1.7)
     part((0, -34), (0, -28), 3.6, 3.2, suit)
     part((-3, -27), (3, -27), 1.6, 1.6, cloth)
     part((1, -38), (0, -35), 5.4, 4.2)
@@ -175,7 +177,7 @@ def watcher(page, feet):
 
 
 def landfall():
-    heavens = blend(NIGHT[3], VIOLET[1], FLESH[2], FLESH[3], FIRE[3], FIRE[4])
+    heavens = finer(NIGHT[3], VIOLET[1], FLESH[2], FLESH[3], FIRE[3], FIRE[4], steps=3)
     sun, horizon = (322, 70), 84
     page = reduced(YS / 110 + 0.3 - distance(sun) / 800 + wobble((150, 7), "sky") * 0.03, heavens, dither=0.5)
     stars(page, 24, (VIOLET[3], VIOLET[4]), 20)

@@ -1,9 +1,8 @@
 """The info ball and the coin."""
 import numpy as np
 
-from pictures.kit.canvas import blank, grid, mirrored, paste
+from pictures.kit.canvas import blank, grid, mirrored, paste, strip
 from pictures.kit.palette import CYAN, faded
-from pictures.kit.strips import strip
 
 BALL = """
     ....####....

@@ -1,8 +1,7 @@
 """Crates and barrels that blow up, the push block, and the bit boxes."""
-from pictures.kit.canvas import blank, grid, line, paste, polygon
+from pictures.kit.canvas import blank, grid, line, paste, polygon, strip
 from pictures.kit.fittings import DARK_METAL, bevel, cable, fill, pipe, plate, recess, rivets, stripes, vent
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, RUST, STEEL
-from pictures.kit.strips import strip
 
 CRATES = """
     ################ ..############..

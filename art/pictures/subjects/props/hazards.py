@@ -2,10 +2,9 @@
 import numpy as np
 
 from pictures.kit.bursts import billow, polar
-from pictures.kit.canvas import blank, coordinates, dice, grid, limb, outlined, paste, reduced
-from pictures.kit.fittings import DARK_METAL, centred, plate, rivets, slab, swell
+from pictures.kit.canvas import blank, centred, coordinates, dice, grid, limb, outlined, paste, placed, reduced, strip
+from pictures.kit.fittings import DARK_METAL, plate, rivets, slab, swell
 from pictures.kit.palette import ACID, MOSS, NIGHT, STEEL, faded
-from pictures.kit.strips import strip
 
 TURN = 2 * np.pi
 CRUST = (NIGHT[1], STEEL[0], STEEL[1], STEEL[2])
@@ -139,7 +138,7 @@ def fumes(spread, eaten, centre):
 
 
 def spores():
-    *growing, burst, withered = (outlined(paste(blank((16, 16)), ball, (4, 8))) for ball in strip(PUFFBALLS))
+    *growing, burst, withered = (outlined(placed((16, 16), ball, (4, 8))) for ball in strip(PUFFBALLS))
     clouds = [paste(burst.copy(), fumes(spread, eaten, (7.5, y)))
               for spread, eaten, y in ((1.5, 0, 10), (3, 0, 9), (3.8, 0, 8), (4.2, 0.35, 7.5))]
     last = fumes(4.4, 0.82, (7.5, 7))

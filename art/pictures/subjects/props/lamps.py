@@ -1,10 +1,9 @@
 """Lamps and glowing plants. The last frame of each is the broken one."""
 import numpy as np
 
-from pictures.kit.canvas import blank, grid, line, outlined, paste, shifted
-from pictures.kit.fittings import DARK_METAL, centred, fill, pipe, plate
+from pictures.kit.canvas import blank, centred, grid, line, outlined, paste, placed, shifted, strip
+from pictures.kit.fittings import DARK_METAL, fill, pipe, plate
 from pictures.kit.palette import CRIMSON, CYAN, INK, MOSS, NIGHT, STEEL
-from pictures.kit.strips import strip
 
 # Glass is drawn in the letters of its light; when the lamp is shot these go dark.
 DEAD_GLASS = (dict.fromkeys("Mhws", NIGHT[1]) | dict.fromkeys("Nixt", NIGHT[2]) | dict.fromkeys("Ojy", NIGHT[3])
@@ -162,7 +161,7 @@ def plant(size, stalks, burst=False):
 
 def draw():
     for name, art in WALL_LAMPS.items():
-        lit, dead = (paste(blank((16, 16)), grid(art, letters)) for letters in (None, DEAD_GLASS))
+        lit, dead = (placed((16, 16), grid(art, letters)) for letters in (None, DEAD_GLASS))
         yield f"spr_light_{name}", [lit, shot_out(dead)]
     lamps = [street_lamp(*parts) for parts in zip(strip(LANTERNS), ("banner", "sign", "vine"))]
     yield "spr_light_city1", lamps + [street_lamp(shot_out(strip(LANTERNS, DEAD_GLASS)[0]), "vine")]

@@ -2,17 +2,17 @@
 import numpy as np
 
 from pictures.kit.bursts import billow, polar
-from pictures.kit.canvas import (blank, coordinates, dice, ellipse, grid, grown, line, paste, polygon, reduced, shifted,
-                                 size_of, smooth_noise, solid)
-from pictures.kit.fittings import bevel, cable, centred, fill, pipe, plate, recess, rivets, slab, stripes, swell, vent
+from pictures.kit.canvas import (blank, centred, coordinates, dice, ellipse, grid, grown, line, paste, polygon, reduced,
+                                 shifted, size_of, smooth_noise, solid)
+from pictures.kit.fittings import bevel, cable, fill, pipe, plate, recess, rivets, slab, stripes, swell, vent
 from pictures.kit.lettering import BOLD, HEADING, write
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, NIGHT, RUST, STEEL, mix
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, NIGHT, RUST, STEEL, hazed, mix
 
 BAY = (512, 256)
 FRAME = NIGHT[1:4]
 CASING = NIGHT[2:5]
-ARMOUR = tuple(mix(colour, NIGHT[2], 0.35) for colour in (NIGHT[1], STEEL[0], STEEL[1], STEEL[2], STEEL[3]))
-PAINT = tuple(mix(colour, NIGHT[2], 0.4) for colour in (NIGHT[1], *RUST[:4]))
+ARMOUR = hazed((NIGHT[1], *STEEL[:4]), NIGHT[2], 0.35)
+PAINT = hazed((NIGHT[1], *RUST[:4]), NIGHT[2], 0.4)
 WARNING = (RUST[2], NIGHT[1])
 KEYS = (NIGHT[1], CYAN[2], NIGHT[1], NIGHT[1], CRIMSON[3], NIGHT[1], CYAN[2])
 SPECIMENS = ("""

@@ -1,6 +1,6 @@
 """Labelled tiles that stand for things with no picture of their own."""
-from pictures.kit.canvas import blank
-from pictures.kit.fittings import centred, plate
+from pictures.kit.canvas import blank, centred
+from pictures.kit.fittings import plate
 from pictures.kit.lettering import write
 from pictures.kit.palette import CRIMSON, CYAN, MOSS, RUST, STEEL, VIOLET
 

@@ -2,9 +2,9 @@
 import numpy as np
 
 from pictures.kit.bursts import billow, towards
-from pictures.kit.canvas import (blank, coordinates, ellipse, grid, limb, line, outlined, paste, reduced, shifted,
-                                 size_of)
-from pictures.kit.fittings import centred, swell
+from pictures.kit.canvas import (blank, centred, coordinates, ellipse, grid, limb, line, outlined, paste, reduced,
+                                 shifted, size_of)
+from pictures.kit.fittings import swell
 from pictures.kit.palette import CYAN, FIRE, FLESH, MOSS, NIGHT, RUST, VIOLET, mix
 from pictures.kit.scenery import tinted
 

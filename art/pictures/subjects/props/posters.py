@@ -2,9 +2,8 @@
 import numpy as np
 
 from pictures.kit.bursts import billow, polar
-from pictures.kit.canvas import blank, coordinates, dice, ellipse, grid, line, paste, polygon, reduced
-from pictures.kit.fittings import (DARK_METAL, bevel, cable, centred, fill, pipe, plate, recess, rivets, stripes, swell,
-                                   vent)
+from pictures.kit.canvas import blank, centred, coordinates, dice, ellipse, grid, line, paste, placed, polygon, reduced
+from pictures.kit.fittings import DARK_METAL, bevel, cable, fill, pipe, plate, recess, rivets, stripes, swell, vent
 from pictures.kit.lettering import BOLD, MENU, SMALL, write
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, mix
 
@@ -144,7 +143,7 @@ def cover(screen):
         frame[lasts < index + 0.4] = VIOLET[3]
         frame[lasts < index + 0.15] = CYAN[4]
         frame[lasts < index] = 0
-        yield paste(blank(BOARD), frame, SCREEN_AT)
+        yield placed(BOARD, frame, SCREEN_AT)
 
 
 def paper(size):

@@ -1,11 +1,11 @@
 """The weapon station, the guns in its case and the icons of all nine weapons."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, mirrored, outlined, paste, reduced, size_of, solid
-from pictures.kit.fittings import DARK_METAL, centred, fill, pipe, plate, recess, rivets, slab, stripes, vent
+from pictures.kit.canvas import (blank, centred, coordinates, grid, mirrored, outlined, paste, reduced, size_of, solid,
+                                 strip)
+from pictures.kit.fittings import DARK_METAL, fill, pipe, plate, recess, rivets, slab, stripes, vent
 from pictures.kit.lettering import SMALL, write
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, WHITE, faded
-from pictures.kit.strips import strip
 
 STATION = (46, 72)
 GUNS = {

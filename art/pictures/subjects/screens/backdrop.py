@@ -6,15 +6,14 @@ from dataclasses import replace
 
 import numpy as np
 
-from pictures.kit.canvas import (blank, coordinates, dice, ellipse, line, paste, polygon, reduced, shifted,
-                                 smooth_noise)
+from pictures.kit.canvas import (blank, coordinates, dice, ellipse, enlarged, line, paste, polygon, reduced, sagging,
+                                 shifted, smooth_noise)
 from pictures.kit.lettering import SMALL, write
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, VIOLET, mix
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, VIOLET, finer, mix
 from pictures.subjects.figures.runner_body import body
 from pictures.subjects.figures.runner_poses import IDLE
 
-from .panels import enlarged
-from .scenery import add_rain, add_stars, cable, cloud, falloff, finer, skyline, sunk_in_mist, veil
+from .scenery import add_rain, add_stars, cloud, falloff, skyline, sunk_in_mist, veil
 
 SIZE = 480, 270
 MOON_CENTRE = 94, 63
@@ -51,7 +50,7 @@ def crane():
     picture[steel & ~shifted(steel, 0, 1)] = NIGHT[2]
     picture[top, :tip] = FLESH[2]
     picture[top + 1, :tip] = FLESH[0]
-    picture[cable(SIZE, (20, 200), (92, top - 1), 14) | cable(SIZE, (30, bottom + 2), (130, bottom + 2), 13)] = INK
+    picture[sagging(SIZE, (20, 200), (92, top - 1), 14) | sagging(SIZE, (30, bottom + 2), (130, bottom + 2), 13)] = INK
     for lamp in ((13, 127), (tip - 1, top - 1)):
         veil(picture, falloff(SIZE, lamp, 8), CRIMSON[3], 0.6)
         picture[lamp[1], lamp[0]] = CRIMSON[4]

@@ -1,15 +1,15 @@
 """The main menu's diagrams of the default controls."""
 import numpy as np
 
-from pictures.kit.canvas import (blank, coordinates, ellipse, grid, limb, line, outlined, paste, polygon, reduced,
-                                 shifted)
+from pictures.kit.canvas import (blank, centred, coordinates, ellipse, grid, limb, line, outlined, paste, polygon,
+                                 reduced, shifted)
 from pictures.kit.lettering import BOLD, write
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, MOSS, NIGHT, STEEL, WHITE, mix
 from pictures.subjects.figures.runner import ball, kick
 from pictures.subjects.figures.runner_body import body
 from pictures.subjects.figures.runner_poses import AIRBORNE, IDLE, RUN
 
-from .panels import framed, glass, paste_centred, rim
+from .panels import border_of, framed, glass
 from .selectors import cursor
 
 PAD_SIZE = 500, 86
@@ -81,10 +81,10 @@ def keyboard():
     for width, figure, name, keys in actions:
         centre = left + width // 2
         picture[8:70:2, left - 1] = NIGHT[3]
-        paste_centred(picture, figure, centre, 5)
-        paste_centred(picture, write(name, BOLD), centre, 41)
+        centred(picture, figure, centre, 5)
+        centred(picture, write(name, BOLD), centre, 41)
         row = np.hstack([np.pad(key, ((0, 16 - len(key)), (2, 2), (0, 0))) for key in keys])
-        paste_centred(picture, row, centre, 54)
+        centred(picture, row, centre, 54)
         left += width
     return framed(picture)
 
@@ -117,7 +117,7 @@ def gamepad():
     for stick in ((217, 35), (266, 51)):
         picture[ellipse(PAD_SIZE, stick, 9.5)] = STEEL[3]
         add_button(picture, stick, 6.5, NIGHT)
-        picture[rim(ellipse(PAD_SIZE, stick, 4.5))] = NIGHT[4]
+        picture[border_of(ellipse(PAD_SIZE, stick, 4.5))] = NIGHT[4]
     picture[ellipse(PAD_SIZE, (233, 51), 9.5)] = STEEL[3]
     picture[49:54, 226:241] = picture[44:59, 231:236] = INK
     picture[50:53, 227:240] = picture[45:58, 232:235] = NIGHT[3]
@@ -133,7 +133,7 @@ def gamepad():
                 ("JUMP", "bottom button", [(286, 45), (292, 51), (322, 51)]),
                 ("AIM", "right stick", [(269, 58), (282, 71), (322, 71)]))
     picture[16:31, 257] = CRIMSON[3]
-    paste_centred(picture, write("PAUSE", BOLD), 251, 8)
+    centred(picture, write("PAUSE", BOLD), 251, 8)
     for action, control, path in callouts:
         picture[line(PAD_SIZE, path)] = CRIMSON[3]
         x, y = path[-1]

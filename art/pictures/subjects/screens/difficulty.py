@@ -1,9 +1,9 @@
 """The three difficulty badges: a shield that gains a chevron and wider wings with each rating."""
-from pictures.kit.canvas import blank, coordinates, outlined, paste, polygon, reduced, shifted
+from pictures.kit.canvas import blank, centred, coordinates, outlined, paste, polygon, reduced, shifted, shrunk
 from pictures.kit.lettering import BOLD, write
 from pictures.kit.palette import INK, NIGHT, STEEL
 
-from .panels import framed, glass, paste_centred, shrunk
+from .panels import framed, glass
 from .scenery import falloff, veil
 from .stage_tree import RATING_RAMPS
 
@@ -36,7 +36,7 @@ def badge(level, name):
     for chevron in range(level + 1):
         y = 32 - 5 * level + 11 * chevron
         paste(picture, metal([(47, y), (36, y + 8), (36, y + 14), (47, y + 6)], ramp))
-    return framed(paste_centred(picture, write(name, BOLD, ramp[4], 2), 48, 78), ramp)
+    return framed(centred(picture, write(name, BOLD, ramp[4], 2), 48, 78), ramp)
 
 
 def draw():

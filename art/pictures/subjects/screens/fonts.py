@@ -1,7 +1,7 @@
 """The sprite fonts and the bitmap fonts. Ink is light, since the game tints it; a dark rim spaces the large ones."""
 import numpy as np
 
-from pictures.kit.canvas import blank, paste, shifted
+from pictures.kit.canvas import blank, paste, placed, shifted
 from pictures.kit.glyphs import CHARACTERS
 from pictures.kit.lettering import BODY, BOLD, HEADING, MENU, SMALL, TITLE, write
 from pictures.kit.palette import INK, STEEL, WHITE, mix
@@ -29,7 +29,7 @@ def embossed(character, face):
 
 
 def cells(size, face, finish):
-    return [paste(blank(size), finish(character, face)) for character in CHARACTERS]
+    return [placed(size, finish(character, face)) for character in CHARACTERS]
 
 
 def sheet(size, face, finish):

@@ -1,46 +1,33 @@
 """Panels with two cut corners, the look that all the menus share."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, paste, polygon, shifted, size_of
+from pictures.kit.canvas import blank, centred, coordinates, paste, polygon, shrunk, size_of
 from pictures.kit.lettering import BODY, SMALL, write
 from pictures.kit.palette import CRIMSON, CYAN, INK, NIGHT, STEEL, faded, mix
 
 
-def cut_box(size, cut, inset=0):
+def cut_box(size, cut):
     """The mask of a box whose upper left and lower right corners are cut."""
-    left, top, right, bottom = inset, inset, size[0] - 1 - inset, size[1] - 1 - inset
-    return polygon(size, [(left + cut, top), (right, top), (right, bottom - cut), (right - cut, bottom),
-                          (left, bottom), (left, top + cut)])
+    right, bottom = size[0] - 1, size[1] - 1
+    return polygon(size, [(cut, 0), (right, 0), (right, bottom - cut), (right - cut, bottom), (0, bottom), (0, cut)])
 
 
-def shrunk(mask):
-    return mask & shifted(mask, 1, 0) & shifted(mask, -1, 0) & shifted(mask, 0, 1) & shifted(mask, 0, -1)
-
-
-def rim(mask):
+def border_of(mask):
     return mask & ~shrunk(mask)
-
-
-def enlarged(picture, times=2):
-    return picture.repeat(times, 0).repeat(times, 1)
-
-
-def paste_centred(picture, part, centre, top):
-    return paste(picture, part, (centre - part.shape[1] // 2, top))
 
 
 def framed(inside, accent=CRIMSON, cut=6):
     """The picture cut to a panel, with a thin steel border and coloured corners."""
     size = size_of(inside)
     outer = cut_box(size, cut)
-    border = rim(shrunk(outer))
+    border = border_of(shrunk(outer))
     xs, ys = coordinates(size)
     corners = np.minimum(xs + ys, sum(size) - 2 - xs - ys) < cut + 12
     picture = inside * outer[..., None]
     picture[outer & ~shrunk(shrunk(shrunk(outer)))] = INK
     picture[border] = NIGHT[3]
     picture[border & ((ys < 2) | (xs < 2))] = NIGHT[4]
-    picture[rim(shrunk(shrunk(outer))) & corners] = accent[2]
+    picture[border_of(shrunk(shrunk(outer))) & corners] = accent[2]
     picture[border & corners] = accent[3]
     return picture
 
@@ -89,9 +76,9 @@ def arena_plan():
     ground[72:81, 88:145] = True
     picture[ground] = CYAN[0]
     picture[ground & (sum(coordinates(size)) % 6 == 0)] = CYAN[1]
-    picture[rim(ground)] = CYAN[2]
+    picture[border_of(ground)] = CYAN[2]
     picture[:18] = CRIMSON[0]
-    return framed(paste_centred(picture, write("ARENA PLAN", BODY, STEEL[4], 2), 112, 7))
+    return framed(centred(picture, write("ARENA PLAN", BODY, STEEL[4], 2), 112, 7))
 
 
 def draw():

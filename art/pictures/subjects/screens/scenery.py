@@ -3,12 +3,7 @@ import numpy as np
 
 from pictures.kit.canvas import (blank, coordinates, dice, ellipse, line, paste, polygon, reduced, shifted, size_of,
                                  smooth_noise, solid)
-from pictures.kit.palette import faded, mix
-
-
-def finer(*colours, steps=2):
-    """A ramp through the colours, with steps between them."""
-    return [mix(a, b, step / steps) for a, b in zip(colours, colours[1:]) for step in range(steps)] + [colours[-1]]
+from pictures.kit.palette import faded
 
 
 def falloff(size, centre, rx, ry=None):
@@ -103,11 +98,6 @@ def sunk_in_mist(layer, colour, start, depth):
     """The layer fading into the colour from row `start` downwards."""
     shape = solid(layer)
     return veil(layer, (coordinates(size_of(layer))[1] - start) / depth * shape, colour, 0.85)
-
-
-def cable(size, start, end, sag):
-    return line(size, [np.add(start, np.subtract(end, start) * share) + (0, sag * 4 * share * (1 - share))
-                       for share in np.linspace(0, 1, 13)])
 
 
 def add_rain(picture, count, colour):

@@ -1,11 +1,10 @@
 """What points and selects: the cursor, the aim marker, the menus' bars and arrows, the volume gauge."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, mirrored, outlined, paste, polygon, reduced, shifted
+from pictures.kit.canvas import (blank, coordinates, enlarged, grid, mirrored, outlined, paste, placed, polygon,
+                                 reduced, shifted)
 from pictures.kit.lettering import BODY, write
 from pictures.kit.palette import CRIMSON, CYAN, NIGHT, STEEL, faded
-
-from .panels import enlarged
 
 BAR_END = grid("""
     .....dddddddd
@@ -74,7 +73,7 @@ def bar(frame):
 
 def cursor():
     half = np.hstack([CURSOR_QUARTER, mirrored(CURSOR_QUARTER)])
-    return outlined(paste(blank((32, 32)), np.vstack([half, half[::-1]]), (4, 4)))
+    return outlined(placed((32, 32), np.vstack([half, half[::-1]]), (4, 4)))
 
 
 def aim_marker():
@@ -90,7 +89,7 @@ def aim_marker():
 
 def next_icon():
     """Names the control that turns a page: neither Enter nor a click does."""
-    picture = paste(blank((48, 8)), write("[JUMP]", BODY, STEEL[4]), (0, 0))
+    picture = placed((48, 8), write("[JUMP]", BODY, STEEL[4]))
     for x in (38, 43):
         paste(picture, grid("d...\ndd..\n.dd.\n..de\n.cd.\ncc..\nc..."), (x, 0))
     return picture

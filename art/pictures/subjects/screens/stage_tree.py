@@ -1,20 +1,18 @@
 """The row of four stages on the main menu: its track, the stages reached, their ratings and the chosen one."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, outlined
+from pictures.kit.canvas import blank, centred, coordinates, grid, outlined
 from pictures.kit.lettering import BOLD, write
 from pictures.kit.palette import CRIMSON, CYAN, FIRE, INK, STEEL, WHITE
-
-from .panels import paste_centred
 
 SIZE = 128, 32
 CENTRES = 16, 48, 80, 112
 RATING_RAMPS = STEEL, CYAN, FIRE
 
 
-def distance_from(centre, size=SIZE):
+def distance_from(centre):
     """Its contours are octagons."""
-    xs, ys = coordinates(size)
+    xs, ys = coordinates(SIZE)
     dx, dy = abs(xs - centre + 0.5), abs(ys - 15.5)
     return np.maximum(np.maximum(dx, dy), dx + dy - 4.5)
 
@@ -23,7 +21,7 @@ def add_node(picture, stage, border, fill, ink):
     distance = distance_from(CENTRES[stage])
     picture[distance < 10] = border
     picture[distance < 8] = fill
-    paste_centred(picture, write(str(stage), BOLD, ink), CENTRES[stage], 12)
+    centred(picture, write(str(stage), BOLD, ink), CENTRES[stage], 12)
 
 
 def track(reached, fill, ink):
@@ -37,7 +35,7 @@ def track(reached, fill, ink):
 def chosen(stage):
     picture = blank(SIZE)
     add_node(picture, stage, CRIMSON[3], CRIMSON[1], WHITE)
-    paste_centred(picture, grid("eeeeee\n.dddd.\n..cc.."), CENTRES[stage], 1)
+    centred(picture, grid("eeeeee\n.dddd.\n..cc.."), CENTRES[stage], 1)
     return outlined(picture)
 
 

@@ -1,15 +1,15 @@
 """A picture of each stage, painted wide; the stage menu shows its middle."""
 import numpy as np
 
-from pictures.kit.canvas import (coordinates, dice, ellipse, grid, limb, line, outlined, paste, polygon,
-                                 reduced, shifted, smooth_noise)
+from pictures.kit.canvas import (centred, coordinates, dice, ellipse, enlarged, grid, limb, line, outlined, paste,
+                                 polygon, reduced, sagging, shifted, smooth_noise)
 from pictures.kit.lettering import BOLD, SMALL, write
-from pictures.kit.palette import ACID, CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, STEEL, VIOLET
+from pictures.kit.palette import ACID, CRIMSON, CYAN, FIRE, FLESH, INK, NIGHT, STEEL, VIOLET, finer
 from pictures.subjects.figures.runner_body import body
 from pictures.subjects.figures.runner_poses import AIRBORNE, IDLE, RUN
 
-from .panels import enlarged, framed, glass, paste_centred
-from .scenery import add_rain, add_stars, cable, cloud, falloff, finer, moon, skyline, sunk_in_mist, veil
+from .panels import framed, glass
+from .scenery import add_rain, add_stars, cloud, falloff, moon, skyline, sunk_in_mist, veil
 
 SIZE = 200, 96
 XS, YS = coordinates(SIZE)
@@ -56,7 +56,7 @@ def laboratory():
         for top in (28, 72):
             add_tube(picture, centre, 10, top, top + 6, NIGHT[1:4])
     for end in ((30, -2), (62, -2), (134, -2), (176, -2)):
-        hose = cable(SIZE, (100, 10), end, 13)
+        hose = sagging(SIZE, (100, 10), end, 13)
         add_mass(picture, hose | shifted(hose, 0, 1) | shifted(hose, 0, 2), (INK, INK, NIGHT[4]))
     add_tube(picture, 100, 18, 20, 72, finer(*CYAN[1:4]))
     paste(picture, body(AIRBORNE["jfall"]), (84, 30))
@@ -83,7 +83,7 @@ def city():
     windows = roofs & shifted(roofs, 5, 9) & shifted(roofs, -5, 0) & (XS % 8 < 3) & (YS % 10 < 5)
     picture[windows] = INK
     picture[windows & ((XS // 8 * 2 + YS // 10) % 5 == 0)] = FIRE[3]
-    picture[box(60, 30, 60, 63) | box(56, 36, 64, 36) | box(58, 41, 62, 41) | cable(SIZE, (60, 44), (0, 40), 9)] = INK
+    picture[box(60, 30, 60, 63) | box(56, 36, 64, 36) | box(58, 41, 62, 41) | sagging(SIZE, (60, 44), (0, 40), 9)] = INK
     veil(picture, falloff(SIZE, (132, 66), 20, 14), FLESH[2], 0.6)
     picture[box(123, 60, 141, 70) | box(126, 70, 126, 73) | box(138, 70, 138, 73)] = FLESH[0]
     paste(picture, write("EXIT", SMALL, FLESH[4]), (125, 63))
@@ -159,8 +159,8 @@ def locked():
     size = 96, 96
     static = smooth_noise(size, (14, 1), "static") * 0.6 + falloff(size, (48, 44), 60) * 0.4
     picture = reduced(static, (INK, INK, NIGHT[1], NIGHT[2]))
-    paste_centred(picture, enlarged(outlined(np.pad(PADLOCK, ((1, 1), (0, 0), (0, 0))))), 48, 22)
-    return framed(paste_centred(picture, write("LOCKED", BOLD, STEEL[3], 2), 48, 64), NIGHT)
+    centred(picture, enlarged(outlined(np.pad(PADLOCK, ((1, 1), (0, 0), (0, 0))))), 48, 22)
+    return framed(centred(picture, write("LOCKED", BOLD, STEEL[3], 2), 48, 64), NIGHT)
 
 
 def empty_slot():

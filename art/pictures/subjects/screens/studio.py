@@ -1,12 +1,12 @@
 """The Pellmoor logo: a heron on the moor before a violet moon, its glow, and the name. The animation loops."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, ellipse, limb, line, paste, polygon, reduced, shifted
+from pictures.kit.canvas import (blank, centred, coordinates, ellipse, enlarged, limb, line, paste, polygon, reduced,
+                                 shifted)
 from pictures.kit.lettering import MENU, text_mask
-from pictures.kit.palette import INK, NIGHT, STEEL, VIOLET, WHITE
+from pictures.kit.palette import INK, NIGHT, STEEL, VIOLET, WHITE, finer
 
-from .panels import enlarged, paste_centred
-from .scenery import falloff, finer, moon
+from .scenery import falloff, moon
 
 SIZE = 112, 112
 CENTRE = 55.5, 55.5
@@ -69,7 +69,7 @@ def name():
     letters = np.pad(text_mask("PELLMOOR", MENU, 7)[:14], 1)
     picture = reduced(coordinates(letters.shape[::-1])[1] / 16, (WHITE, STEEL[4], VIOLET[4], VIOLET[3]), letters)
     picture[shifted(letters, 0, 1) & ~letters] = VIOLET[1]
-    return enlarged(paste_centred(blank((177, 21)), picture, 88, 2))
+    return enlarged(centred(blank((177, 21)), picture, 88, 2))
 
 
 def draw():

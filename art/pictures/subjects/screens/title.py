@@ -1,12 +1,11 @@
 """The title: four slanted letters of plate armour before a broken moon, underlined by the runner's scarf."""
 import numpy as np
 
-from pictures.kit.canvas import (blank, coordinates, dice, grown, line, outlined, paste, polygon, reduced, shifted,
-                                 solid)
-from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, NIGHT, STEEL, VIOLET, WHITE, mix
+from pictures.kit.canvas import (blank, coordinates, dice, enlarged, grown, line, outlined, paste, polygon, reduced,
+                                 shifted, solid)
+from pictures.kit.palette import CRIMSON, CYAN, FIRE, FLESH, NIGHT, STEEL, VIOLET, WHITE, finer, mix
 
-from .panels import enlarged
-from .scenery import finer, moon
+from .scenery import moon
 
 SIZE = 157, 97
 TOP, HEIGHT = 29, 40

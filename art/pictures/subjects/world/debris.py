@@ -1,5 +1,5 @@
 """What grows on, hangs from and lies about the ground, in front of it. Cells are drawn side by side."""
-from pictures.kit.canvas import blank, grid, mirrored, paste, swapped
+from pictures.kit.canvas import grid, mirrored, placed, strip, swapped
 from pictures.kit.palette import INK, NIGHT, RUST, STEEL, hazed, mix
 from pictures.kit.pen import new_pen
 from pictures.kit.tiles import CELL, cut, laid_out
@@ -130,12 +130,10 @@ HANGING = {"|jnNtv": """
 def drawn_cells(strips, on_floor):
     cells = {}
     for characters, text in strips.items():
-        strip = grid(text)
-        for index, character in enumerate(characters):
-            part = strip[:, index * (CELL + 1):][:, :CELL]
+        for character, part in zip(characters, strip(text), strict=True):
             if character in DRIPSTONES:
                 part = swapped(part, RUST, EARTH[3:8])
-            cells[character] = paste(blank(SQUARE), part, (0, (CELL - len(part)) * on_floor))
+            cells[character] = placed(SQUARE, part, (0, (CELL - len(part)) * on_floor))
     return cells
 
 

@@ -1,7 +1,7 @@
 """The ground's tile sets, slopes and masks. Every shape is shaded by its depth below the surface, so all join."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, grid, mirrored, solid
+from pictures.kit.canvas import blank, coordinates, mirrored, solid, strip
 from pictures.kit.palette import CLEAR, INK, VIOLET, WHITE, faded
 from pictures.kit.tiles import CELL, cell_of, laid_out, relief
 
@@ -26,7 +26,7 @@ XS, YS = (axis.astype(int) for axis in coordinates((CELL, CELL)))
 
 def edge(material, text, variant, darker=0):
     letters = {str(digit): material.shades[max(digit - darker, min(digit, 1))] for digit in range(10)}
-    return grid(text, letters | {"_": CUT})[:, variant * (CELL + 1):][:, :CELL]
+    return strip(text, letters | {"_": CUT})[variant]
 
 
 def body(material, depth):

@@ -2,7 +2,7 @@
 import numpy as np
 
 from pictures.kit.bursts import polar
-from pictures.kit.canvas import blank, coordinates, dice, grid, grown, mirrored, paste, shifted, solid, swapped
+from pictures.kit.canvas import blank, coordinates, dice, grid, grown, mirrored, paste, shifted, solid, strip, swapped
 from pictures.kit.palette import CLEAR, MOSS, WHITE, faded, mix
 from pictures.kit.pen import Pen, new_pen
 from pictures.kit.tiles import CELL, cell_of, cut, laid_out, relief
@@ -301,7 +301,7 @@ def free_standing(wall):
 
 
 def fitting(wall, index):
-    return grid(FITTINGS, letters(wall))[:, index * (CELL + 1):][:, :CELL]
+    return strip(FITTINGS, letters(wall))[index]
 
 
 def small_window(wall, pen, lit):
