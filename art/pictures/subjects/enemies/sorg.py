@@ -128,8 +128,8 @@ def wrecked():
     shell.dome((124, 126), 19, SCARLET, 1)
     shell.lamp((121, 130), 6, CRIMSON, 3)
     for angle in 20, 75, 140, 215, 300:
- 
-                            shell.picture[line(SIZE, [(124, 126), on_circle((124, 126), 9, angle + 18), on_circle((124, 126), 19, angle)])] = INK
+        crack = [(124, 126), on_circle((124, 126), 9, angle + 18), on_circle((124, 126), 19, angle)]
+        shell.picture[line(SIZE, crack)] = INK
     wounds = ((180, 72), 44), ((74, 160), 20), ((236, 170), 36), ((44, 24), 16)
     for centre, radius in wounds:
         shell.scorch(centre, radius * 1.45)
