@@ -327,7 +327,7 @@ def small_window(wall, pen, lit):
 def single_cells(wall):
     s = wall.shades
     pens = {character: Pen(ground(wall)) for character in "_oviuk~:;*m$<>"}
-    pens["_"].rows(0, 4, 16, (s[2], *[wall.painted(4)] * 4, s[2], wall.painted(3), s[2]))
+    pens["_"].rows(0, 4, 16, (s[1], wall.painted(2), *[wall.painted(3)] * 3, s[2], wall.painted(2), s[2]))
     for offset, radius, colour in ((0, 8, s[1]), (0, 7, s[6]), (1, 6, s[4]), (0, 5, s[0]), (0, 4, CLEAR)):
         pens["o"].disc(8 + offset, 8 + offset, radius, colour)
     pens["v"].panel(1, 2, 14, 12, s[4], s[5], s[1])
