@@ -6,7 +6,7 @@ from pictures.kit.pen import Pen
 from pictures.kit.scenery import fogged, glow_field, sky, tinted
 
 SIZE = (480, 200)
-HAZE = mix(mix(RUST[2], FIRE[1], 0.3), FLESH[1], 0.3)
+HAZE = mix(mix(RUST[2], FLESH[1], 0.35), NIGHT[3], 0.28)
 IRON = mix(RUST[0], NIGHT[1], 0.35)
 POURS = (84, 318)
 
@@ -35,7 +35,7 @@ def blast_furnace(pen, air, x, shoulder, half):
 def ladle(pen, air, roll, x, y):
     """Tipped to the right; its lip is at (x, y)."""
     chain(pen, air, x - 16, 0, y)
-    pen.columns(x, y, SIZE[1] - y, [air.lamp(FIRE[shade], 0.7) for shade in (1, 2, 3, 2)])
+    pen.columns(x, y, SIZE[1] - y, [air.lamp(FIRE[shade], 0.55) for shade in (1, 2, 3, 2)])
     pen.shape([(x + 2, y), (x - 20, y - 18), (x - 34, y + 3), (x - 31, y + 11), (x - 24, y + 17), (x - 15, y + 16)],
               air.tone(-1))
     pen.line([(x - 23, y - 13), (x - 2, y + 4)], air.tone(1), 2)
@@ -48,12 +48,12 @@ def ladle(pen, air, roll, x, y):
 
 def draw():
     far, middle, near = (Air(HAZE, IRON, distance) for distance in (0.66, 0.38, 0.1))
-    pen = Pen(sky(SIZE, {0: mix(HAZE, IRON, 0.45), 90: HAZE, 200: mix(HAZE, FIRE[2], 0.3)}), wrap=True)
+    pen = Pen(sky(SIZE, {0: mix(HAZE, IRON, 0.45), 90: HAZE, 200: mix(HAZE, FIRE[2], 0.24)}), wrap=True)
     roll = dice("foundry")
     gantry(pen, far, 112, SIZE[0], 8)
     for x in range(10, SIZE[0], 48):
         blast_furnace(pen, far, x + roll.randint(12), roll.randint(70, 130), roll.randint(9, 14))
-    pen = Pen(fogged(pen.picture, mix(HAZE, FIRE[2], 0.25), {110: 0, 200: 0.8}), wrap=True)
+    pen = Pen(fogged(pen.picture, mix(HAZE, FIRE[2], 0.2), {110: 0, 200: 0.8}), wrap=True)
     gantry(pen, middle, 150, SIZE[0], 12)
     for x, shoulder, half in ((12, 96, 18), (128, 118, 16), (250, 84, 20), (366, 110, 18)):
         blast_furnace(pen, middle, x, shoulder, half)

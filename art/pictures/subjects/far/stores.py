@@ -45,7 +45,7 @@ def vats(pen, air, roll, x, width):
     height, cap = width * 7 // 4, max(2, width // 7)
     pitch = SIZE[1] // (SIZE[1] // (height + 4 * cap))
     for y in range(cap + roll.randint(pitch - height - 2 * cap), SIZE[1], pitch):
-        glow = roll.choice((0.2, 0.5, 0.6))
+        glow = roll.choice((0.45, 0.65, 0.8))
         pen.columns(x, y, height, [air.lamp(CYAN[2], glow * round(2 + 3 * np.sin(np.pi * column / width)) / 5)
                                    for column in range(width)])
         sleeper(pen, air.lamp(CYAN[1], 0.25), roll, x + width // 2, y + height * 0.4, width // 3)
@@ -59,7 +59,7 @@ def vats(pen, air, roll, x, width):
 
 def store(name, haze, glow, matter, fitting):
     picture, roll = hazy(SIZE, haze, glow, name), dice(name)
-    for distance, width, spacing, walkway in ((0.72, 12, 30, 40), (0.45, 22, 80, 116), (0.14, 38, 160, 176)):
+    for distance, width, spacing, walkway in ((0.66, 12, 30, 40), (0.36, 22, 60, 116), (0.08, 38, 120, 176)):
         air, pen = Air(haze, matter, distance), Pen(banked(picture, haze, walkway, 0.55), wrap=True)
         gantry(pen, air, walkway, SIZE[0], width // 12 * 4 + 4)
         for x in range(width, SIZE[0] + width, spacing):
@@ -69,7 +69,7 @@ def store(name, haze, glow, matter, fitting):
 
 
 def draw():
-    yield "backgrounds/bg_far_archive", store("archive", mix(FLESH[1], NIGHT[3], 0.25), FLESH[2],
+    yield "backgrounds/bg_far_archive", store("archive", mix(FLESH[1], NIGHT[3], 0.4), FLESH[2],
                                               mix(NIGHT[1], VIOLET[0], 0.4), stack)
     yield "backgrounds/bg_far_vats", store("vats", mix(CYAN[1], NIGHT[3], 0.35), CYAN[2],
                                            mix(NIGHT[1], CYAN[0], 0.4), vats)

@@ -8,8 +8,9 @@ from pictures.kit.palette import CYAN, FLESH, INK, NIGHT, RUST, VIOLET, mix
 from pictures.kit.pen import Pen
 
 HALL = (480, 192)
-PANE = (96, 96)
 EYE = (400, 208)
+GOLD = mix(RUST[3], NIGHT[4], 0.2)
+WINE = mix(FLESH[1], NIGHT[3], 0.2)
 LEAD = mix(INK, VIOLET[0], 0.6)
 
 
@@ -70,27 +71,28 @@ def glazed(pieces, colours, shine):
     pieces = pieces.astype(int)
     depth = dice("glass").uniform(0.7, 1, 100)[pieces % 100] * shine
     leads = (pieces != np.roll(pieces, 1, 0)) | (pieces != np.roll(pieces, 1, 1))
-    depth = np.where(leads, 0.1, depth + 0.12 * shifted(leads, 1, 1))[..., None]
+    depth = np.where(leads, 0.22, depth + 0.12 * shifted(leads, 1, 1))[..., None]
     return (np.array(colours)[pieces // 100] * depth + np.array(LEAD) * (1 - depth)).round().astype(np.uint8)
 
 
-def stained_glass(ground, petal, border):
-    """Roses on a ground of lozenges. It repeats in both directions."""
-    xs, ys = coordinates(PANE)
-    radius, angle = polar(PANE, (47.5, 47.5))
+def stained_glass(size, ground, petal, border):
+    """A rose on a ground of lozenges. It repeats in both directions; its size is the spacing of a room's windows."""
+    xs, ys = coordinates(size)
+    across, down = (xs + 0.5) * 8 / size[0], (ys + 0.5) * 8 / size[1]
+    radius, angle = polar(size)
     turns = angle / (2 * np.pi) % 1
-    corner = 95 - abs(xs - 47.5) - abs(ys - 47.5)
+    corner = 8 - abs(across - 4) - abs(down - 4)
     pieces = np.select(
-        [radius < 6, radius < 12 + 15 * abs(np.sin(4 * angle)), radius < 29, radius < 35, corner < 8, corner < 16],
+        [radius < 6, radius < 12 + 15 * abs(np.sin(4 * angle)), radius < 29, radius < 35, corner < 0.5, corner < 1],
         [200, 100 + turns * 8 // 1 + 8 * (radius < 16), (turns * 8 + 0.5) % 8, 200 + turns * 20, 201, 101],
-        (xs + ys) // 12 % 8 * 8 + (xs - ys) // 12 % 8)
-    return glazed(pieces, (ground, petal, border), 0.68)
+        (across + down) // 1 % 8 * 8 + (across - down) // 1 % 8)
+    return glazed(pieces, (ground, petal, border), 0.62)
 
 
 def eye(white, iris, gold):
     """A rose window with a slit pupil; repeated sideways, it makes the pair."""
     xs, ys = coordinates(EYE)
-    radius, angle = polar(EYE, (199.5, 103.5))
+    radius, angle = polar(EYE)
     turns = angle / (2 * np.pi) % 1
     band = (radius + 5 * abs(np.sin(12 * angle))) // 15
     pieces = np.select(
@@ -102,6 +104,6 @@ def eye(white, iris, gold):
 
 def draw():
     yield "backgrounds/bg_far_watchers", hall()
-    yield "backgrounds/bg_far_glass_blue", stained_glass(mix(CYAN[1], CYAN[2], 0.4), VIOLET[2], RUST[3])
-    yield "backgrounds/bg_far_glass_red", stained_glass(FLESH[1], FLESH[2], RUST[3])
-    yield "backgrounds/bg_far_eye", eye(FLESH[1], FLESH[2], RUST[3])
+    yield "backgrounds/bg_far_glass_blue", stained_glass((104, 104), CYAN[2], mix(VIOLET[3], NIGHT[4], 0.4), GOLD)
+    yield "backgrounds/bg_far_glass_red", stained_glass((128, 104), WINE, FLESH[2], GOLD)
+    yield "backgrounds/bg_far_eye", eye(WINE, mix(RUST[2], FLESH[1], 0.35), GOLD)

@@ -8,7 +8,7 @@ from pictures.kit.scenery import layered
 
 SIZE = (384, 384)
 METAL = blended(9, INK, mix(NIGHT[2], CYAN[0], 0.5), mix(NIGHT[4], CYAN[1], 0.4))
-GLOW = blended(12, CYAN[0], CYAN[1], mix(CYAN[2], NIGHT[4], 0.35))
+GLOW = blended(12, CYAN[0], mix(CYAN[1], NIGHT[3], 0.25), mix(CYAN[2], NIGHT[3], 0.5))
 
 
 def draw():
