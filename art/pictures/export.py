@@ -13,6 +13,7 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 SUBJECTS = Path(__file__).with_name("subjects")
+FILM_PIXELS = 1_000_000  # The frames of a larger sprite are stacked, and the game decodes them as it plays them.
 SHEET_WIDTH = 1900
 SHEET_HEIGHT = 1400
 
@@ -29,7 +30,8 @@ def join_frames(name, frames, description):
     described = description.get("frames", 1), {tuple(description["size"])}
     if drawn != described:
         raise ValueError(f"{name}: drawn with frames and size {drawn}, described with {described}")
-    return np.hstack(frames)
+    is_film = len(frames) * np.prod(description["size"]) > FILM_PIXELS
+    return np.vstack(frames) if is_film else np.hstack(frames)
 
 
 def save(picture, path):

@@ -77,24 +77,27 @@ void obj_GlobalDisplay::lookAheadOf(const Instance& player) {
 }
 
 void obj_GlobalDisplay::drawGui() {
-  composeFrame();
+  const double aberration = round(global.disVis / distortionPerAberration);
+  // Without aberration, the way through a second surface would change nothing.
+  if (aberration == 0) return composeFrame(0.5);
+  surface_set_target(surf_cam);
+  composeFrame(1);
+  surface_reset_target();
   shader_set(shd_chromatic);
-  shader_set_uniform_f(cAStr, round(global.disVis / distortionPerAberration));
+  shader_set_uniform_f(cAStr, aberration);
   draw_surface_ext(surf_cam, 0, 0, 0.5, 0.5, 0, c_white, 1);
   shader_reset();
 }
 
-void obj_GlobalDisplay::composeFrame() {
-  surface_set_target(surf_cam);
+void obj_GlobalDisplay::composeFrame(double scale) const {
   const auto* lights = instance_first<obj_fx_LMan>();
   if (overlayActive && lights) {
     texture_set_stage(tex_overlay, lights->lightTexture());
     shader_set(shaderOverlay);
   }
-  draw_surface_ext(application_surface(), 0, 0, 1, 1, 0, c_white, 1);
+  draw_surface_ext(application_surface(), 0, 0, scale, scale, 0, c_white, 1);
   shader_reset();
-  draw_sprite_ext(spr_uiFX_vinL, 0, 0, 0, 1, 1, 0, c_white, vignetteAlpha);
-  surface_reset_target();
+  draw_sprite_ext(spr_uiFX_vinL, 0, 0, 0, scale, scale, 0, c_white, vignetteAlpha);
 }
 
 }  // namespace ixla

@@ -22,7 +22,7 @@ class obj_GlobalDisplay : public Object<obj_GlobalDisplay> {
 
  private:
   void lookAheadOf(const Instance& player);
-  void composeFrame();
+  void composeFrame(double scale) const;
 
   // Where the view's corner is heading, and where it has got to.
   double viewx = 0;

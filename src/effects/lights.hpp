@@ -27,7 +27,9 @@ class obj_fx_LMan : public Object<obj_fx_LMan> {
   void draw() override;
 
  private:
-  Surface surf_lights = surface_create(960, 540);
+  static constexpr int grain = 2;  ///< Nothing in the light map is drawn at less than twice its size.
+
+  Surface surf_lights = surface_create(960, 540, grain);
   double cloudPosX = 0;
   double cloudPosY = 0;
   double cloudSpd = 0;  ///< Steps between two moves of the clouds.

@@ -38,7 +38,7 @@ void Engine::runStep() {
 void Engine::run(Window& window) {
   // A slow display or renderer costs frames rather than speed, but never so many that the picture stands still.
   constexpr int most_frames_skipped = 3;
-  int skipped = 0;
+  int skipped = most_frames_skipped;
   while (!world.is_ending()) {
     pacer.wait(room_speed());
     if (!window.poll(input)) break;

@@ -18,10 +18,8 @@ TEST(Pictures, EverySpriteFillsItsDescriptionAndItsFramesMove) {
     SCOPED_TRACE(files[sprite.index].filename());
     const SpriteShape& shape = assets.pictures.shape(sprite);
     const Image strip = engine::read_png(files[sprite.index]);
-    ASSERT_EQ(std::pair(strip.width, strip.height), std::pair(shape.width * shape.frames, shape.height));
-    const auto frame = [&](int index) {
-      return strip.cut_out({index * shape.width, 0, (index + 1) * shape.width - 1, shape.height - 1});
-    };
+    const engine::Sheet& sheet = assets.pictures.sheet(engine::Pictures::sheet_of(sprite));
+    const auto frame = [&](int index) { return strip.cut_out(sheet.cell(index)); };
     bool moves = shape.frames == 1;
     bool inkInBox = false;
     for (int index = 0; index < shape.frames && !(moves && inkInBox); ++index) {

@@ -83,6 +83,22 @@ TEST_F(Drawn, FramesWrapRoundAndLargeSpritesDrawLikeSmallOnes) {
   EXPECT_EQ(count(image, red), 0);
 }
 
+TEST_F(Drawn, AFilmShowsItsFramesInAnyOrderAndTwoAtOnce) {
+  paint("sprites/poster.png", 400, 600, {{{0, 0, 399, 299}, red}, {{0, 300, 199, 599}, green}});
+  const Pictures stacked(catalogue());
+  Camera filmCamera(stacked);
+  for (const int first : {1, 0, 0, 1}) {
+    record([&] {
+      draw_sprite(poster, first, 0, 0);
+      draw_sprite(poster, 1 - first, 400, 0);
+    });
+    const Image image = filmCamera.take(graphics.frame());
+    EXPECT_EQ(extent(image, red), (Box{400 * first, 0, 400 * first + 399, 299}));
+    EXPECT_EQ(count(image, green), 200 * 300);
+    EXPECT_EQ(image.at(400 * (1 - first) + 300, 0), black);
+  }
+}
+
 TEST_F(Drawn, TilesLeaveNoGapsAndShowNoNeighboursInAnyViewAndTakeOneCall) {
   for (const ViewArea view : {ViewArea{0.25, 0.75, 480, 270},
                               {3.5, 7.5, 960, 540},
@@ -269,7 +285,8 @@ TEST_F(Drawn, AWindowOfAnySizeShowsCrispPixelsBetweenBlackBars) {
 TEST_F(Drawn, TheWindowAimsTrueWhenResizedAndClosesOnASignal) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   const QuitSignals quitSignals;
-  Window window("", pictures);
+  const GlContext context("", GlContext::Display::real);
+  Window window(context, pictures);
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   Input input;
   window.present(graphics);

@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <numeric>
-
+#include "bench/figures.hpp"
 #include "bench/scenes.hpp"
+#include "enemies/hover_mine.hpp"
 #include "player/ixla.hpp"
 #include "session/scene.hpp"
 #include "world/materials.hpp"
@@ -52,13 +52,6 @@ void tileLookUp(benchmark::State& state) {
 }
 BENCHMARK(tileLookUp)->ArgName("blocks")->Arg(100)->Arg(10'000);
 
-void reportSteps(benchmark::State& state, std::vector<double> times) {
-  std::ranges::sort(times);
-  state.counters["mean_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-  state.counters["p99_ms"] = times[times.size() * 99 / 100];
-  state.counters["steps"] = static_cast<double>(times.size());
-}
-
 void playthroughStep(benchmark::State& state) {
   std::vector<double> times;
   for ([[maybe_unused]] auto _ : state) {
@@ -67,13 +60,22 @@ void playthroughStep(benchmark::State& state) {
     session.afterStep = [&] { times.push_back(watch.lap()); };
     playThrough(session);
   }
-  reportSteps(state, times);
+  state.counters["steps"] = static_cast<double>(times.size());
+  noteFigure("a step of the playthrough, mean", mean(times), "ms", "0.2");
+  noteFigure("a step of the playthrough, 99th percentile", percentile(times, 99), "ms", "1");
 }
 BENCHMARK(playthroughStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Ten walkers to each flier, around a player who cannot die. A wall with a gap gives the fliers a way to find.
-void crowdStep(benchmark::State& state) {
+struct CrowdCost {
+  double step = 0;
+  double fliersOnPaths = 0;
+};
+
+/// Ten walkers to each flier, around a player who cannot die. The fliers must find the way over a wall to reach it.
+CrowdCost measureCrowd(int walkers) {
   constexpr int floorY = 400;
+  constexpr int startY = floorY - 40;
+  constexpr int steps = 1000;
   Session session;
   enterRoom(gs01_spawnCenter);
   clearRoom();
@@ -84,22 +86,31 @@ void crowdStep(benchmark::State& state) {
   global.playerLocked = true;
 
   Random dice;
-  const auto keepAlive = [&](const char* object, int count, double left, double right, double y) {
-    const ObjectType& type = *engine::find_type(object);
-    for (int i = Instances<Instance>(type).count(); i < count; ++i)
-      instance_create(floor(dice.between(left, right)), y, type);
-  };
-  std::vector<double> times;
-  for ([[maybe_unused]] auto _ : state) {
-    keepAlive("obj_enemy_kadaver", static_cast<int>(state.range()), 64, 1984, floorY - 40);
-    keepAlive("obj_enemy_hoverMine", static_cast<int>(state.range() / 10), 860, 910, floorY - 40);
+  CrowdCost cost;
+  for (int step = 0; step < steps; ++step) {
+    keepAlive("obj_enemy_kadaver", walkers, [&] { return Point{dice.between(64, 1984), startY}; });
+    keepAlive("obj_enemy_hoverMine", walkers / 10, [&] { return Point{dice.between(860, 910), startY}; });
     Stopwatch watch;
     session.step();
-    times.push_back(watch.lap());
+    cost.step += watch.lap() / steps;
+    for (const auto& flier : with<obj_enemy_hoverMine>()) cost.fliersOnPaths += flier.y != startY ? 1.0 / steps : 0;
   }
-  reportSteps(state, times);
+  return cost;
 }
-BENCHMARK(crowdStep)->ArgName("walkers")->Arg(500)->Arg(1000)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+void crowdStep(benchmark::State& state) {
+  std::vector<double> times;
+  std::vector<double> growths;
+  for ([[maybe_unused]] auto _ : state) {
+    const CrowdCost crowd = measureCrowd(500);
+    times.push_back(crowd.step);
+    growths.push_back(measureCrowd(1000).step / crowd.step);
+    state.counters["fliers_on_paths"] = crowd.fliersOnPaths;
+  }
+  noteFigure("a step with 500 walkers and 50 fliers", median(times), "ms", "4");
+  noteFigure("a step with twice as many, against that", median(growths), "times", "2.3");
+}
+BENCHMARK(crowdStep)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void slowestRoomEntry(benchmark::State& state) {
   Session session;
@@ -107,21 +118,20 @@ void slowestRoomEntry(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     for (Room entered{0}; entered.index < std::ssize(gameAssets().rooms); ++entered.index) {
       enterRoom(entered);
-      std::array<double, 9> times{};
+      std::vector<double> times(9);
       for (double& time : times) {
         Stopwatch watch;
         room_restart();
         session.engine().world.settle();
+        session.step();
         time = watch.lap();
       }
-      std::ranges::sort(times);
-      if (const double median = times[times.size() / 2]; median > slowest) {
-        slowest = median;
-        state.SetLabel(std::string(gameAssets().catalogue.rooms[entered.index]));
-      }
+      if (median(times) <= slowest) continue;
+      slowest = median(times);
+      state.SetLabel(std::string(gameAssets().catalogue.rooms[entered.index]));
     }
   }
-  state.counters["entry_ms"] = slowest;
+  noteFigure("entering the slowest room, with its first step", slowest, "ms", "10");
 }
 BENCHMARK(slowestRoomEntry)->Iterations(1)->Unit(benchmark::kMillisecond);
 

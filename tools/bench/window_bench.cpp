@@ -2,10 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/figures.hpp"
 #include "bench/scenes.hpp"
 #include "level/room_setup.hpp"
+#include "platform/application.hpp"
 #include "platform/graphics/camera.hpp"
-#include "platform/graphics/window.hpp"
+#include "resources/catalogue.hpp"
 #include "session/scene.hpp"
 
 namespace ixla {
@@ -23,45 +25,75 @@ Texture plainPasses(int count) {
   return surface.texture;
 }
 
-/// Reading a frame back is no part of showing it, so what an empty one costs is taken off both sides.
-void busyFrame(benchmark::State& state) {
+/// One step's worth of a fight round the player: a dozen enemies in sight, a stream of shots, four blasts a second.
+void stirUpFight(Random& dice, int step) {
+  const auto nearPlayer = [&] { return Point{global.pX + dice.between(-200, 200), global.pY - dice.between(20, 100)}; };
+  const auto spawn = [&](const char* object) {
+    const Point place = nearPlayer();
+    instance_create(floor(place.x), floor(place.y), *find_type(object));
+  };
+  global.playerLocked = true;
+  if (step < 8) spawn("obj_enemy_kadaver");
+  keepAlive("obj_enemy_hoverMine", 4, nearPlayer);
+  spawn(step % 2 == 0 ? "obj_fx_bullet_plasma" : "obj_fx_bulletTrail");
+  if (step % 15 == 0)
+    std::ranges::for_each(std::array{"obj_enemy_kadaver", "obj_fx_bulletRox", "obj_fx_xplosionMed"}, spawn);
+}
+
+struct FightCost {
+  double frame = 0;
+  double ninePasses = 0;
+  int drawCalls = 0;
+
+  double ratio() const { return frame / ninePasses; }
+};
+
+/// A frame is its step and its rendering. Reading it back is no part of showing it, so what an empty one costs is
+/// taken off both sides.
+FightCost measureFight(Room arena, Camera& camera) {
+  constexpr int frames = 150;
   Session session;
-  Camera camera(gameAssets().pictures);
   const auto render = [&](const Texture& frame) {
     Stopwatch watch;
     camera.take(frame);
     return watch.lap();
   };
-  enterRoom(gs01_spawnCenter);
-  session.step(120);
+  enterRoom(arena);
   global.playerLocked = true;
-
-  Random dice;
-  const auto spawn = [&](const char* object) {
-    const Point place{global.pX + dice.between(-200, 200), global.pY - dice.between(20, 100)};
-    instance_create(floor(place.x), floor(place.y), *find_type(object));
-  };
-  double fight = 0;
-  double ninePasses = 0;
-  int drawCalls = 0;
+  session.step(120);
   render(session.engine().graphics.frame());
   render(plainPasses(1));
-  for (int frame = 0; [[maybe_unused]] auto _ : state) {
-    spawn(frame % 2 == 0 ? "obj_fx_bullet_plasma" : "obj_fx_bulletTrail");
-    if (frame++ % 15 == 0)
-      std::ranges::for_each(std::array{"obj_enemy_kadaver", "obj_fx_bulletRox", "obj_fx_xplosionMed"}, spawn);
+
+  Random dice;
+  FightCost cost;
+  for (int frame = 0; frame < frames; ++frame) {
+    stirUpFight(dice, frame);
+    Stopwatch watch;
     session.step();
+    const double step = watch.lap();
     const double readBack = render(plainPasses(0));
-    fight += render(session.engine().graphics.frame()) - readBack;
-    drawCalls = std::max(drawCalls, camera.draw_calls());
-    ninePasses += render(plainPasses(9)) - readBack;
+    cost.frame += (step + render(session.engine().graphics.frame()) - readBack) / frames;
+    cost.drawCalls = std::max(cost.drawCalls, camera.draw_calls());
+    cost.ninePasses += (render(plainPasses(9)) - readBack) / frames;
   }
-  state.counters["frame_ms"] = {fight, benchmark::Counter::kAvgIterations};
-  state.counters["nine_passes_ms"] = {ninePasses, benchmark::Counter::kAvgIterations};
-  state.counters["ratio"] = fight / ninePasses;
-  state.counters["draw_calls"] = drawCalls;
+  return cost;
 }
-BENCHMARK(busyFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+/// The worst of four fights, each in the room of its stage that has the most to draw.
+void busyFrame(benchmark::State& state) {
+  Camera camera(gameAssets().pictures);
+  std::vector<FightCost> fights;
+  for ([[maybe_unused]] auto _ : state) {
+    for (const Room arena : {rm_sc01_01, gs01_spawnCenter, rm_sc02_top01, rm_sc03_sector02})
+      fights.push_back(measureFight(arena, camera));
+  }
+  const FightCost worst = std::ranges::max(fights, {}, &FightCost::ratio);
+  state.counters["frame_ms"] = worst.frame;
+  state.counters["nine_passes_ms"] = worst.ninePasses;
+  noteFigure("a frame of a busy fight", std::ranges::max(fights, {}, &FightCost::drawCalls).drawCalls, "calls", "40");
+  noteFigure("a frame of a busy fight, against nine plain passes", worst.ratio(), "times", "1.5");
+}
+BENCHMARK(busyFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Counts the steps of a stretch of real time, after a warm-up, and then ends the game.
 struct StepCounter : Object<StepCounter> {
@@ -84,15 +116,15 @@ struct StepCounter : Object<StepCounter> {
 void pace(benchmark::State& state, Room paced, bool vsync) {
   for ([[maybe_unused]] auto _ : state) {
     const TemporaryFolder saves;
-    Window window("Ixla", gameAssets().pictures);
-    SystemClock clock;
-    Engine game(gameAssets(), setUpRoom, clock, {.saveFolder = saves.path()});
+    Application game("Ixla", gameCatalogue(), setUpRoom, {.saveFolder = saves.path(), .audio = AudioOutput::device});
     enterRoom(paced);
     global.playerLocked = true;
     display_set_vsync(vsync);
     const auto& counter = instance_create<StepCounter>(0, 0);
-    game.run(window);
-    state.counters["steps_per_second"] = counter.stepsPerSecond;
+    game.run();
+    noteFigure(std::string(paced == men_Main ? "pace in a menu" : "pace in a stage") +
+                   (vsync ? ", vsync asked for" : ", no vsync"),
+               counter.stepsPerSecond, "steps/s", std::to_string(room_speed()) + " within 0.5 %");
   }
 }
 BENCHMARK_CAPTURE(pace, stage_vsync, gs01_spawnCenter, true)->Iterations(1)->Unit(benchmark::kSecond);

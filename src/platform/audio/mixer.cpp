@@ -27,11 +27,15 @@ double Mixer::Fade::gain_at(double time) const {
 }
 
 Mixer::Mixer(const Sounds& sounds, const Clock& clock, AudioOutput output)
-    : sounds_(sounds), clock_(clock), fades_(sounds.size()) {
+    : sounds_(sounds), clock_(clock), fades_(sounds.files().size()) {
   if (output == AudioOutput::none) return;
   speakers_ = output == AudioOutput::device ? Speakers::open_device(most_channels)
                                             : Speakers::open_loopback(most_channels, sample_rate);
-  if (!speakers_) std::cerr << "No sound device could be opened. The game goes on in silence.\n";
+  if (!speakers_) {
+    std::cerr << "No sound device could be opened. The game goes on in silence.\n";
+  } else if (output == AudioOutput::device) {
+    speakers_->decode_ahead(sounds);
+  }
 }
 
 Mixer::~Mixer() { forget_ended_before(never); }

@@ -24,7 +24,7 @@ class Sounds {
   explicit Sounds(const Catalogue& catalogue);
 
   const SoundFile& operator[](Sound sound) const { return files_[sound.index]; }
-  std::size_t size() const { return files_.size(); }
+  const std::vector<SoundFile>& files() const { return files_; }
 
  private:
   std::vector<SoundFile> files_;

@@ -67,6 +67,21 @@ Speakers::Speakers(std::unique_ptr<Connection> connection) : connection_(std::mo
 
 Speakers::~Speakers() = default;
 
+void Speakers::decode_ahead(const Sounds& sounds) {
+  for (const SoundFile& file : sounds.files()) {
+    if (!file.is_streamed()) decoded_.try_emplace(&file);
+  }
+  decoder_ = std::jthread([this](const std::stop_token& token) {
+    try {
+      for (const auto& [file, entry] : decoded_) {
+        if (!token.stop_requested()) decoded(*file);
+      }
+    } catch (const AssetError&) {
+      return;  // The fault is told when that sound is played.
+    }
+  });
+}
+
 std::unique_ptr<Channel> Speakers::open_channel(const SoundFile& file, bool loop) {
   try {
     return file.is_streamed() ? std::make_unique<Channel>(file, loop) : std::make_unique<Channel>(decoded(file), loop);
@@ -81,12 +96,14 @@ void Speakers::render(std::span<float> stereoSamples) {
 }
 
 const SampleBuffer& Speakers::decoded(const SoundFile& file) {
-  const auto [entry, isNew] = decoded_.try_emplace(&file);
-  if (isNew) {
+  Decoded& entry = decoded_[&file];
+  const std::scoped_lock lock(entry.filling);
+  if (!entry.isFilled) {
     OggReader reader(file.path);
-    entry->second.fill(reader, reader.frames(), false);
+    entry.buffer.fill(reader, reader.frames(), false);
+    entry.isFilled = true;
   }
-  return entry->second;
+  return entry.buffer;
 }
 
 }  // namespace ixla::engine

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <thread>
 
 #include "platform/audio/channel.hpp"
 
@@ -17,18 +19,26 @@ class Speakers {
   static std::unique_ptr<Speakers> open_loopback(int channels, int sampleRate);
   ~Speakers();
 
+  /// Decodes the short sounds in the background, so that none holds up the step in which it first plays.
+  void decode_ahead(const Sounds& sounds);
   /// Null when the file has become unreadable since the game began.
   std::unique_ptr<Channel> open_channel(const SoundFile& file, bool loop);
   void render(std::span<float> stereoSamples);
 
  private:
   struct Connection;
+  struct Decoded {
+    std::mutex filling;
+    SampleBuffer buffer;
+    bool isFilled = false;
+  };
 
   explicit Speakers(std::unique_ptr<Connection> connection);
   const SampleBuffer& decoded(const SoundFile& file);
 
   std::unique_ptr<Connection> connection_;
-  std::map<const SoundFile*, SampleBuffer> decoded_;
+  std::map<const SoundFile*, Decoded> decoded_;  ///< Gains no entry while the decoder runs.
+  std::jthread decoder_;
 };
 
 }  // namespace ixla::engine

@@ -64,6 +64,7 @@ struct Batch {
 struct Drawing {
   int width = 0;
   int height = 0;
+  int grain = 1;
   Pixel backdrop;
   std::vector<Quad> quads;
   std::vector<Batch> batches;

@@ -10,7 +10,7 @@ constexpr ViewArea whole_picture{0, 0, picture_width, picture_height};
 }  // namespace
 
 Graphics::Graphics(const Pictures& pictures) : pictures_(pictures), nextSprite_(pictures.sprite_count()) {
-  targets_.push_back({nullptr, Canvas(new_drawing(0, 0), pen_, {})});
+  targets_.push_back({nullptr, Canvas(new_drawing({}), pen_, {})});
   for (int font = 0; font < pictures.font_count(); ++font) {
     add_font(Typeface(pictures.sheet(pictures.sheet_of(Font{font})), ' ', true, 1));
   }
@@ -55,13 +55,13 @@ void Graphics::set_gui_size(int width, int height) {
 }
 
 /// A drawing hands its buffer back when it dies, so a steady frame allocates next to nothing.
-std::shared_ptr<Drawing> Graphics::new_drawing(int width, int height) {
+std::shared_ptr<Drawing> Graphics::new_drawing(const Surface& surface) {
   const auto recycle = [spares = spareBuffers_](Drawing* dead) {
     const std::unique_ptr<Drawing> owned(dead);
     owned->quads.clear();
     spares->push_back(std::move(owned->quads));
   };
-  std::shared_ptr<Drawing> drawing(new Drawing{width, height}, recycle);
+  std::shared_ptr<Drawing> drawing(new Drawing{surface.width, surface.height, surface.grain}, recycle);
   if (!spareBuffers_->empty()) {
     drawing->quads = std::move(spareBuffers_->back());
     spareBuffers_->pop_back();
@@ -70,7 +70,7 @@ std::shared_ptr<Drawing> Graphics::new_drawing(int width, int height) {
 }
 
 void Graphics::push_target(Surface& surface, const ViewArea& view) {
-  targets_.push_back({&surface, Canvas(new_drawing(surface.width, surface.height), pen_, view)});
+  targets_.push_back({&surface, Canvas(new_drawing(surface), pen_, view)});
 }
 
 void Graphics::pop_target() {

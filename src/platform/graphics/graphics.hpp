@@ -85,7 +85,7 @@ class Graphics : public Current<Graphics> {
   };
   using SpareBuffers = std::vector<std::vector<Quad>>;
 
-  std::shared_ptr<Drawing> new_drawing(int width, int height);
+  std::shared_ptr<Drawing> new_drawing(const Surface& surface);
   ViewArea gui_area() const;
 
   const Pictures& pictures_;

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "platform/catalogue.hpp"
@@ -12,6 +13,8 @@ namespace ixla::engine {
 namespace {
 
 constexpr int most_pixels = 1 << 25;
+
+}  // namespace
 
 /// Reads a PNG from memory as 8-bit RGBA. libpng reports errors by a long jump, which ends here as an AssetError.
 class PngReader {
@@ -74,8 +77,6 @@ class PngReader {
   png_infop info_ = png_create_info_struct(png_);
 };
 
-}  // namespace
-
 Box Image::ink(const Box& part) const {
   Box found{part.right + 1, part.bottom + 1, part.left - 1, part.top - 1};
   for (int y = part.top; y <= part.bottom; ++y) {
@@ -124,22 +125,28 @@ void PngFile::check_chunks() const {
   throw AssetError(path_, "is cut short");
 }
 
-Image PngFile::decode() const {
-  Image image;
-  decode(height_, [&](Image& whole, int) { image = std::move(whole); });
-  return image;
+Image PngFile::decode() const { return PngDecoder(*this).next(height_); }
+
+PngDecoder::PngDecoder(const PngFile& file)
+    : reader_(std::make_unique<PngReader>(file.path_, file.bytes_)), width_(file.width()) {
+  reader_->read_header();
+  const int passes = reader_->begin_pixels();
+  if (passes == 1) return;
+  interlaced_ = Image(width_, file.height());
+  for (int pass = 0; pass < passes; ++pass) reader_->read_rows(interlaced_);
 }
 
-void PngFile::decode(int rows, const std::function<void(Image& band, int top)>& take) const {
-  PngReader reader(path_, bytes_);
-  reader.read_header();
-  const int passes = reader.begin_pixels();
-  if (passes > 1) rows = height_;
-  for (int top = 0; top < height_; top += rows) {
-    Image band(width_, std::min(rows, height_ - top));
-    for (int pass = 0; pass < passes; ++pass) reader.read_rows(band);
-    take(band, top);
+PngDecoder::~PngDecoder() = default;
+
+Image PngDecoder::next(int rows) {
+  Image band(width_, rows);
+  if (interlaced_.pixels.empty()) {
+    reader_->read_rows(band);
+  } else {
+    std::copy_n(&interlaced_.at(0, top_), band.pixels.size(), band.pixels.begin());
   }
+  top_ += rows;
+  return band;
 }
 
 void write_png(const std::filesystem::path& path, const Image& image) {

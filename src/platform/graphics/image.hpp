@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,16 +54,34 @@ class PngFile {
   int width() const { return width_; }
   int height() const { return height_; }
   Image decode() const;
-  /// Decodes from the top in bands of about `rows` rows, so that a huge picture is never in memory as a whole.
-  void decode(int rows, const std::function<void(Image& band, int top)>& take) const;
 
  private:
+  friend class PngDecoder;
+
   void check_chunks() const;
 
   std::filesystem::path path_;
   std::string bytes_;
   int width_ = 0;
   int height_ = 0;
+};
+
+class PngReader;
+
+/// Decodes a file from the top, a band at a time, so that a huge picture is never in memory as a whole.
+class PngDecoder {
+ public:
+  /// The file must outlive the decoder.
+  explicit PngDecoder(const PngFile& file);
+  ~PngDecoder();
+
+  Image next(int rows);
+
+ private:
+  std::unique_ptr<PngReader> reader_;
+  int width_;
+  int top_ = 0;
+  Image interlaced_;  ///< All of a picture whose rows do not come in order.
 };
 
 inline Image read_png(const std::filesystem::path& path) { return PngFile(path).decode(); }

@@ -73,12 +73,13 @@ void Pictures::load_sprites(const Catalogue& catalogue) {
     if (found == descriptions.end()) throw AssetError(path, "is described in no sprites.toml");
     SpriteShape& shape = shapes_.emplace_back(found->second.shape);
     PngFile file(path);
-    if (file.width() != shape.width * shape.frames || file.height() != shape.height) {
+    const bool isFilm = file.width() == shape.width && file.height() == shape.height * shape.frames;
+    if (!isFilm && (file.width() != shape.width * shape.frames || file.height() != shape.height)) {
       throw AssetError(path, "is " + size_text(file.width(), file.height()) + ", but its description asks for " +
                                  size_text(shape.width * shape.frames, shape.height));
     }
     if (found->second.precise) shape.mask = mask_of(shape, file.decode());
-    sheets_.push_back({std::move(file), shape.frames});
+    sheets_.push_back({std::move(file), isFilm ? 1 : shape.frames, isFilm ? shape.frames : 1});
   }
 }
 

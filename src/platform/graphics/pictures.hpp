@@ -9,7 +9,7 @@
 
 namespace ixla::engine {
 
-/// A picture's file: a grid of equal frames.
+/// A picture's file: a grid of equal frames. A sprite's lie side by side, or else stacked like those of a film.
 struct Sheet {
   PngFile file;
   int columns = 1;

@@ -104,11 +104,11 @@ void Renderer::show(const Texture& frame, unsigned framebuffer, int width, int h
 
 Image Renderer::read(const Texture& frame) {
   begin_frame();
-  Image image = frame ? Image(frame->width, frame->height) : Image(picture_width, picture_height);
-  if (frame) {
-    render(frame).bind();
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  }
+  if (!frame) return {picture_width, picture_height, {0, 0, 0, 255}};
+  const GlTarget& target = render(frame);
+  Image image(target.texture().width(), target.texture().height());
+  target.bind();
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   for (Pixel& pixel : image.pixels) pixel.alpha = 255;
   return image;
 }
@@ -123,7 +123,7 @@ const GlTarget& Renderer::render(const Texture& drawing) {
     if (rendered.drawing.lock() == drawing) return rendered.target;
   }
   render_sources(*drawing);
-  Rendered& rendered = free_target(drawing->width, drawing->height);
+  Rendered& rendered = free_target(drawing->width / drawing->grain, drawing->height / drawing->grain);
   rendered.drawing = drawing;
   rendered.target.bind();
   clear(drawing->backdrop);

@@ -6,39 +6,46 @@ namespace ixla::engine {
 namespace {
 
 constexpr long pixel_budget = 3'500'000;
-
-std::vector<SheetTextures::Frame> upload(const Sheet& sheet) {
-  constexpr int band_rows = 32;
-  std::vector<SheetTextures::Frame> frames;
-  while (frames.size() < sheet.frames.size()) frames.push_back({GlTexture(sheet.width(), sheet.height()), true});
-  sheet.file.decode(band_rows, [&](const Image& band, int top) {
-    for (int frame = 0; auto& [texture, opaque] : frames) {
-      const Box cell = sheet.cell(frame++);
-      const Box part{cell.left, std::max(cell.top - top, 0), cell.right, std::min(cell.bottom - top, band.height - 1)};
-      if (part.is_empty()) continue;
-      const Image rows = band.cut_out(part);
-      texture.paste(rows, 0, top + part.top - cell.top);
-      opaque = opaque && std::ranges::all_of(rows.pixels, [](Pixel pixel) { return pixel.is_opaque(); });
-    }
-  });
-  return frames;
-}
+constexpr int band_height = 32;
 
 }  // namespace
 
-const SheetTextures::Frame& SheetTextures::frame(int sheet, int frame) {
-  if (!loaded_.contains(sheet)) {
-    make_room(pixels_of(sheet));
-    loaded_[sheet] = {upload(pictures_.sheet(sheet))};
+SheetTextures::Row::Row(const Sheet& sheet) : sheet_(sheet) {
+  while (std::ssize(frames_) < sheet.columns) frames_.push_back({GlTexture(sheet.width(), sheet.height())});
+}
+
+const SheetTextures::Frame& SheetTextures::Row::frame(int frame) {
+  const int wanted = frame / sheet_.columns;
+  if (!decoder_ || wanted < row_) {
+    decoder_.emplace(sheet_.file);
+    row_ = -1;
   }
-  Loaded& loaded = loaded_.at(sheet);
-  loaded.lastUse = now_;
-  return loaded.frames[frame];
+  for (; row_ < wanted; ++row_) decode_next();
+  return frames_[frame % sheet_.columns];
+}
+
+void SheetTextures::Row::decode_next() {
+  for (Frame& frame : frames_) frame.opaque = true;
+  for (int top = 0; top < sheet_.height(); top += band_height) {
+    const Image band = decoder_->next(std::min(band_height, sheet_.height() - top));
+    for (int column = 0; auto& [texture, opaque] : frames_) {
+      const Box cell = sheet_.cell(column++);
+      const Image part = band.cut_out({cell.left, 0, cell.right, band.height - 1});
+      texture.paste(part, 0, top);
+      opaque = opaque && std::ranges::all_of(part.pixels, [](Pixel pixel) { return pixel.is_opaque(); });
+    }
+  }
+}
+
+const SheetTextures::Frame& SheetTextures::frame(int sheet, int frame) {
+  if (!loaded_.contains(sheet)) make_room(pixels_of(sheet));
+  Row& row = loaded_.try_emplace(sheet, pictures_.sheet(sheet)).first->second;
+  row.lastUse = now_;
+  return row.frame(frame);
 }
 
 long SheetTextures::pixels_of(int sheet) const {
-  const PngFile& file = pictures_.sheet(sheet).file;
-  return long{file.width()} * file.height();
+  return long{pictures_.sheet(sheet).file.width()} * pictures_.sheet(sheet).height();
 }
 
 /// What the last frame showed stays, over the budget if need be: this frame is likely to show it too.

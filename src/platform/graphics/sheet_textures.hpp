@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/gl_objects.hpp"
@@ -14,7 +15,7 @@ class SheetTextures {
  public:
   struct Frame {
     GlTexture texture;
-    bool opaque;
+    bool opaque = false;
   };
 
   explicit SheetTextures(const Pictures& pictures) : pictures_(pictures) {}
@@ -23,16 +24,29 @@ class SheetTextures {
   const Frame& frame(int sheet, int frame);
 
  private:
-  struct Loaded {
-    std::vector<Frame> frames;
+  /// Holds one row of a sheet's frames at a time, so a film is decoded as it plays and takes the room of one frame.
+  class Row {
+   public:
+    explicit Row(const Sheet& sheet);
+
+    const Frame& frame(int frame);
+
     long lastUse = 0;
+
+   private:
+    void decode_next();
+
+    const Sheet& sheet_;
+    std::optional<PngDecoder> decoder_;
+    std::vector<Frame> frames_;
+    int row_ = -1;
   };
 
   long pixels_of(int sheet) const;
   void make_room(long pixels);
 
   const Pictures& pictures_;
-  std::map<int, Loaded> loaded_;
+  std::map<int, Row> loaded_;
   long now_ = 0;
 };
 

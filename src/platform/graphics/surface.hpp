@@ -19,10 +19,11 @@ using Texture = std::shared_ptr<const engine::Drawing>;
 struct Surface {
   int width = 0;
   int height = 0;
+  int grain = 1;    ///< A soft picture is rendered in squares of this many pixels a side, at a fraction of the cost.
   Texture texture;  ///< Empty until the surface has been drawn into.
 };
 
-inline Surface surface_create(int width, int height) { return {width, height, {}}; }
+inline Surface surface_create(int width, int height, int grain = 1) { return {width, height, grain, {}}; }
 inline Texture surface_get_texture(const Surface& surface) { return surface.texture; }
 
 /// The room as the view last showed it, at the size of the game's picture.

@@ -44,9 +44,9 @@ bool keeps_up(SDL_Window* window) {
 }  // namespace
 
 struct Window::Parts {
-  Parts(const char* title, const Pictures& pictures) : context(title, GlContext::Display::real), renderer(pictures) {}
+  Parts(const GlContext& opened, const Pictures& pictures) : context(opened), renderer(pictures) {}
 
-  GlContext context;
+  const GlContext& context;
   Renderer renderer;
   InputEvents events;
   std::optional<bool> vsync;
@@ -61,7 +61,8 @@ QuitSignals::~QuitSignals() {
   askedToQuit = false;
 }
 
-Window::Window(const char* title, const Pictures& pictures) : parts_(std::make_unique<Parts>(title, pictures)) {
+Window::Window(const GlContext& context, const Pictures& pictures)
+    : parts_(std::make_unique<Parts>(context, pictures)) {
   SDL_SetWindowMinimumSize(parts_->context.window(), picture_width / 4, picture_height / 4);
   // Keys are read by their place; an input method would swallow some of them.
   SDL_StopTextInput();

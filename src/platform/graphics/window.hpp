@@ -4,6 +4,7 @@
 
 namespace ixla::engine {
 
+class GlContext;
 class Graphics;
 class Input;
 class Pictures;
@@ -19,8 +20,8 @@ struct QuitSignals {
 /// The game's window. It can be resized; the picture keeps its shape.
 class Window {
  public:
-  /// Throws std::runtime_error with a plain message: no display, no OpenGL 3.3, a shader that does not compile.
-  Window(const char* title, const Pictures& pictures);
+  /// The context must outlive the window. Throws an AssetError for a shader that does not compile.
+  Window(const GlContext& context, const Pictures& pictures);
   ~Window();
 
   /// Feeds keyboard, mouse and gamepad. False once the window is closed.
