@@ -1,6 +1,4 @@
 """The cavern behind the great hive: pillars of sinew hung with eggs, in a warm haze."""
-import numpy as np
-
 from pictures.kit.canvas import coordinates, dice, reduced, smooth_noise
 from pictures.kit.halls import Air
 from pictures.kit.palette import FLESH, NIGHT, VIOLET, mix
