@@ -2,7 +2,7 @@
 import numpy as np
 
 from pictures.kit.bursts import polar
-from pictures.kit.canvas import dice, outlined, reduced
+from pictures.kit.canvas import outlined, reduced
 from pictures.kit.palette import CYAN, INK, MOSS, NIGHT, RUST, STEEL, VIOLET, blended, mix
 from pictures.kit.pen import new_pen
 from pictures.kit.tiles import cut, laid_out
@@ -48,14 +48,15 @@ def shell():
 
 
 def geode():
-    pen, roll = new_pen((32, 32)), dice("geode")
-    turns = np.linspace(0, 2 * np.pi, 13)[:-1]
-    for radius, colour in ((14, IRON[1]), (12, IRON[2]), (10, HOLLOW)):
-        pen.shape([around(15.5, radius + roll.uniform(-1, 0.6), turn) for turn in turns], colour)
-    for index, turn in enumerate(turns):
-        colour, tip = (VIOLET, VIOLET, CYAN)[index % 3][2], around(15.5, roll.randint(2, 7), turn)
-        pen.shape([around(15.5, 10, turn - 0.2), tip, around(15.5, 10, turn + 0.2)], mix(BEDROCK, colour, 0.28))
-        pen.line([around(15.5, 10, turn - 0.2), tip], mix(BEDROCK, colour, 0.5))
+    pen = new_pen((32, 32))
+    pen.shape([(1, 19), (5, 9), (13, 6), (19, 2), (27, 6), (30, 16), (28, 26), (17, 30), (6, 27)], IRON[1])
+    pen.shape([(4, 19), (7, 11), (14, 9), (20, 5), (25, 8), (27, 16), (25, 25), (16, 27), (8, 25)], HOLLOW)
+    for foot, tip, half, ramp in (((10, 24), (7, 15), 2, VIOLET), ((22, 24), (25, 14), 2, VIOLET),
+                                  ((16, 26), (17, 10), 3, VIOLET), ((20, 26), (22, 20), 2, CYAN)):
+        left, right = ([(foot[0] + side, foot[1]), (tip[0] + side, tip[1] + 3), tip] for side in (-half, half))
+        pen.shape(left + right[::-1], mix(BEDROCK, ramp[2], 0.3))
+        pen.shape([*left, foot], mix(BEDROCK, ramp[2], 0.55))
+        pen.line(left[1:], mix(BEDROCK, ramp[3], 0.65))
     return pen.picture
 
 
