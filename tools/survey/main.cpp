@@ -4,6 +4,7 @@
 
 #include "core/camera.hpp"
 #include "core/global_display.hpp"
+#include "effects/screen_fades.hpp"
 #include "platform/graphics/image.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
@@ -21,6 +22,9 @@ void copyInto(engine::Image& whole, const engine::Image& part, int left, int top
 }
 
 engine::Image survey(Session& session) {
+  instance_destroy_all<obj_fx_blackOutBG>();
+  set_cursor_sprite({});
+  view_object = nullptr;
   global.zoom = false;
   global.playerLocked = true;
   scr_cameraSetZoom();
