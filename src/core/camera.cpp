@@ -1,6 +1,7 @@
 #include "core/camera.hpp"
 
 #include "core/global.hpp"
+#include "core/maths.hpp"
 
 namespace ixla {
 namespace {
@@ -29,6 +30,18 @@ void toggleZoom() {
 Point viewCentre() { return {view_xview + view_wview / 2, view_yview + view_hview / 2}; }
 
 void listenFromViewCentre() { audio_listener_position(viewCentre().x, viewCentre().y); }
+
+Point viewAround(const Instance& target) { return {target.x - view_wview / 2, target.y - view_hview / 2}; }
+
+void centreViewOn(const Instance& target) {
+  view_xview = viewAround(target).x;
+  view_yview = viewAround(target).y;
+}
+
+void slideViewTowards(const Instance& target, double pixels) {
+  view_xview = scr_Approach(view_xview, viewAround(target).x, pixels);
+  view_yview = scr_Approach(view_yview, viewAround(target).y, pixels);
+}
 
 void scr_cameraJumpToMe(const Instance& self) {
   view_xview = self.x;

@@ -10,6 +10,12 @@ void toggleZoom();
 Point viewCentre();
 void listenFromViewCentre();
 
+/// Where the view's corner lies when the instance is in its middle.
+Point viewAround(const Instance& target);
+void centreViewOn(const Instance& target);
+/// Moves the view towards that by at most `pixels` along each axis.
+void slideViewTowards(const Instance& target, double pixels);
+
 /// Puts the view's corner on the instance.
 void scr_cameraJumpToMe(const Instance& self);
 /// Eases the view a fifth of the way to centring the instance.

@@ -130,8 +130,7 @@ struct Globals {
 inline Globals global;
 
 /// Gives the globals their first values and loads the player's progress.
-class obj_GlobalReg : public Object<obj_GlobalReg> {
- public:
+struct obj_GlobalReg : Object<obj_GlobalReg> {
   static constexpr ObjectInfo info{.name = "obj_GlobalReg", .sprite = spr_core, .visible = false, .persistent = true};
 
   void create() override;

@@ -1,5 +1,6 @@
 #include "core/global_display.hpp"
 
+#include "core/camera.hpp"
 #include "core/global.hpp"
 #include "core/global_input.hpp"
 #include "effects/lights.hpp"
@@ -65,7 +66,7 @@ void obj_GlobalDisplay::step() {
 }
 
 void obj_GlobalDisplay::lookAheadOf(const Instance& player) {
-  const Point centred{player.x - view_wview / 2, player.y - view_hview / 2};
+  const Point centred = viewAround(player);
   if (globalInput().gp_active) {
     const double reach = gamepad_button_check(gp_shoulderl) ? stickReachHeld : stickReach;
     viewx = round(centred.x + gamepad_axis_value(gp_axisrh) * reach);

@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// Watches the pause key and, where debugging is allowed, the debug keys.
-class obj_GlobalGame : public Object<obj_GlobalGame> {
- public:
+struct obj_GlobalGame : Object<obj_GlobalGame> {
   static constexpr ObjectInfo info{
       .name = "obj_GlobalGame", .sprite = spr_core, .depth = -100, .visible = false, .persistent = true};
 

@@ -13,6 +13,11 @@ inline Point pointAlong(Point from, double length, double dir) {
   return {from.x + lengthdir_x(length, dir), from.y + lengthdir_y(length, dir)};
 }
 
+/// Up to so many whole pixels off `centre` along each axis, at random.
+inline Point scattered(Point centre, int reachX, int reachY) {
+  return {centre.x + irandom_range(-reachX, reachX), centre.y + irandom_range(-reachY, reachY)};
+}
+
 /// Turns by ten times `rate` degrees a second. It does not settle on the target, but swings about a line a little
 /// counter-clockwise of it: the nearer `accuracy` is to 1, the less. Returns false when either instance is missing.
 bool scr_graduallyTurn(Instance* turning, const Instance* target, double rate, double accuracy);

@@ -16,9 +16,7 @@ class CarriedGlow {
     glow->x = bearer.x;
     glow->y = bearer.y;
   }
-  void putOut() {
-    if (glow) glow->instance_destroy();
-  }
+  void putOut() { glow.destroy(); }
 
  private:
   Handle<Instance> glow;

@@ -6,8 +6,7 @@
 namespace ixla {
 
 /// The player's death: a flash, and a ragged star of lightning.
-class obj_deathSparkDisk : public Object<obj_deathSparkDisk, SoundingBurst> {
- public:
+struct obj_deathSparkDisk : Object<obj_deathSparkDisk, SoundingBurst> {
   static constexpr ObjectInfo info{.name = "obj_deathSparkDisk", .sprite = spr_fx_deathSparkDisk, .depth = -5};
 
   void create() override;
@@ -22,18 +21,15 @@ class DeathFlash : public PlayOnce {
   void draw() override;
 };
 
-class obj_deathSparkDisk_enS : public Object<obj_deathSparkDisk_enS, DeathFlash> {
- public:
+struct obj_deathSparkDisk_enS : Object<obj_deathSparkDisk_enS, DeathFlash> {
   static constexpr ObjectInfo info{.name = "obj_deathSparkDisk_enS", .sprite = spr_fx_deathSparkDisk_enS, .depth = -5};
 };
 
-class obj_deathSparkDisk_enM : public Object<obj_deathSparkDisk_enM, DeathFlash> {
- public:
+struct obj_deathSparkDisk_enM : Object<obj_deathSparkDisk_enM, DeathFlash> {
   static constexpr ObjectInfo info{.name = "obj_deathSparkDisk_enM", .sprite = spr_fx_deathSparkDisk_enM, .depth = -5};
 };
 
-class obj_deathSparkDisk_enL : public Object<obj_deathSparkDisk_enL, DeathFlash> {
- public:
+struct obj_deathSparkDisk_enL : Object<obj_deathSparkDisk_enL, DeathFlash> {
   static constexpr ObjectInfo info{.name = "obj_deathSparkDisk_enL", .sprite = spr_fx_deathSparkDisk, .depth = -5};
 };
 

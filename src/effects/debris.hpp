@@ -31,24 +31,20 @@ class obj_par_colParticle : public Object<obj_par_colParticle> {
   bool hitSolid = false;
 };
 
-class obj_fx_bloodDrop : public Object<obj_fx_bloodDrop, obj_par_colParticle> {
- public:
+struct obj_fx_bloodDrop : Object<obj_fx_bloodDrop, obj_par_colParticle> {
   static constexpr ObjectInfo info{.name = "obj_fx_bloodDrop", .sprite = spr_fx_bloodDrop_Fly, .depth = 41};
 };
 
-class obj_fx_bloodDropG : public Object<obj_fx_bloodDropG, obj_par_colParticle> {
- public:
+struct obj_fx_bloodDropG : Object<obj_fx_bloodDropG, obj_par_colParticle> {
   static constexpr ObjectInfo info{.name = "obj_fx_bloodDropG", .sprite = spr_fx_bloodDropG_fly, .depth = 41};
 };
 
-class obj_fx_bloodDropB : public Object<obj_fx_bloodDropB, obj_par_colParticle> {
- public:
+struct obj_fx_bloodDropB : Object<obj_fx_bloodDropB, obj_par_colParticle> {
   static constexpr ObjectInfo info{.name = "obj_fx_bloodDropB", .sprite = spr_fx_bloodDropB_Fly, .depth = 41};
 };
 
 /// A spent casing.
-class obj_fx_nailerHull : public Object<obj_fx_nailerHull, obj_par_colParticle> {
- public:
+struct obj_fx_nailerHull : Object<obj_fx_nailerHull, obj_par_colParticle> {
   static constexpr ObjectInfo info{.name = "obj_fx_nailerHull", .sprite = spr_fx_nailerHull, .depth = 41};
 
   void create() override;

@@ -1,6 +1,7 @@
 #include "effects/explosions.hpp"
 
 #include "core/global.hpp"
+#include "core/maths.hpp"
 #include "effects/fading.hpp"
 #include "effects/flashes.hpp"
 #include "effects/particles.hpp"
@@ -45,12 +46,10 @@ void ChainExplosion::boom(Sound sound, int chunks) {
 }
 
 bool ChainExplosion::spread(const ObjectType& explosion, double slowing) {
-  subXplTimer += delta_seconds();
-  if (is_below(subXplTimer, subXplTime)) return false;
-  const double atX = x + irandom_range(-scatter, scatter);
-  instance_create(atX, y + irandom_range(-scatter, scatter), explosion);
-  subXplTimer = 0;
-  subXplTime += slowing;
+  if (!subXplTimer.tick()) return false;
+  const Point next = scattered({x, y}, scatter, scatter);
+  instance_create(next.x, next.y, explosion);
+  subXplTimer.period += slowing;
   return true;
 }
 
@@ -78,10 +77,12 @@ void obj_fx_distortionBlob::create() {
   blip();
 }
 
+void explodeAt(Point centre) { instance_create<obj_fx_xplosionMed>(centre.x, centre.y); }
+
 void explodeNear(Point centre, int reach) {
   const int dy = irandom_range(-reach, reach);
   const int dx = irandom_range(-reach, reach);
-  instance_create<obj_fx_xplosionMed>(centre.x + dx, centre.y + dy);
+  explodeAt({centre.x + dx, centre.y + dy});
 }
 
 void distortView() {

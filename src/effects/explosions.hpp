@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/timer.hpp"
 #include "effects/sounding_burst.hpp"
 
 namespace ixla {
 
 /// Explosions only show and sound; the damage is done by whatever sets them off.
-class obj_fx_xplosionMed : public Object<obj_fx_xplosionMed, SoundingBurst> {
- public:
+struct obj_fx_xplosionMed : Object<obj_fx_xplosionMed, SoundingBurst> {
   static constexpr ObjectInfo info{.name = "obj_fx_xplosionMed", .sprite = spr_fx_xplosionMed};
 
   void create() override;
@@ -20,8 +20,9 @@ class ChainExplosion : public SoundingBurst {
   bool spread(const ObjectType& explosion, double slowing);
 
  private:
-  double subXplTime = 0.1;
-  double subXplTimer = 0;
+  static constexpr double subXplTime = 0.1;  ///< Seconds until the first.
+
+  Timer subXplTimer{subXplTime};
 };
 
 class obj_fx_xplosionBig : public Object<obj_fx_xplosionBig, ChainExplosion> {
@@ -48,14 +49,15 @@ class obj_fx_xplosionGlass : public Object<obj_fx_xplosionGlass, ChainExplosion>
 };
 
 /// A pop that pulls the picture's colours apart.
-class obj_fx_distortionBlob : public Object<obj_fx_distortionBlob, SoundingBurst> {
- public:
+struct obj_fx_distortionBlob : Object<obj_fx_distortionBlob, SoundingBurst> {
   static constexpr ObjectInfo info{.name = "obj_fx_distortionBlob", .sprite = spr_fx_distortionBlob, .depth = -5};
 
   void create() override;
 };
 
-/// A medium explosion up to `reach` pixels from `centre` along each axis.
+/// A medium explosion.
+void explodeAt(Point centre);
+/// The same, up to `reach` pixels from `centre` along each axis.
 void explodeNear(Point centre, int reach);
 /// A distortion blob anywhere in the view.
 void distortView();

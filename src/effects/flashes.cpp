@@ -8,5 +8,4 @@ const ObjectTypes<obj_fx_flashDiskS, obj_fx_flashDiskXS, obj_fx_plasmaDiskS, obj
     types;
 
 }  // namespace
-
 }  // namespace ixla

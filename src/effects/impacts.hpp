@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// What plasma and lightning leave hanging in the air.
-class obj_fx_plasmaSpark : public Object<obj_fx_plasmaSpark, Fading<>> {
- public:
+struct obj_fx_plasmaSpark : Object<obj_fx_plasmaSpark, Fading<>> {
   static constexpr ObjectInfo info{.name = "obj_fx_plasmaSpark", .sprite = spr_fx_plasmaSpark};
 
   obj_fx_plasmaSpark() : Object(0.025, slowWidening) {}
@@ -23,19 +22,16 @@ class EnergyImpact : public Fading<> {
   EnergyImpact() : Fading(0.025, slowWidening) {}
 };
 
-class obj_fx_plasmaImpact : public Object<obj_fx_plasmaImpact, EnergyImpact> {
- public:
+struct obj_fx_plasmaImpact : Object<obj_fx_plasmaImpact, EnergyImpact> {
   static constexpr ObjectInfo info{.name = "obj_fx_plasmaImpact", .sprite = spr_fx_plasmaImpact, .depth = -10};
 };
 
-class obj_fx_railImpact : public Object<obj_fx_railImpact, EnergyImpact> {
- public:
+struct obj_fx_railImpact : Object<obj_fx_railImpact, EnergyImpact> {
   static constexpr ObjectInfo info{.name = "obj_fx_railImpact", .sprite = spr_fx_railImpact, .depth = -10};
 };
 
 /// Where a nail strikes.
-class obj_fx_tinyImpact : public Object<obj_fx_tinyImpact, Fading<>> {
- public:
+struct obj_fx_tinyImpact : Object<obj_fx_tinyImpact, Fading<>> {
   static constexpr ObjectInfo info{.name = "obj_fx_tinyImpact", .sprite = spr_fx_tinyImpact, .depth = -10};
 
   obj_fx_tinyImpact() : Object(0.05, slowWidening) {}
@@ -43,8 +39,7 @@ class obj_fx_tinyImpact : public Object<obj_fx_tinyImpact, Fading<>> {
   void create() override;
 };
 
-class obj_fx_lazerImpact : public Object<obj_fx_lazerImpact, PlayOnce> {
- public:
+struct obj_fx_lazerImpact : Object<obj_fx_lazerImpact, PlayOnce> {
   static constexpr ObjectInfo info{.name = "obj_fx_lazerImpact", .sprite = spr_fx_lazerImpact, .depth = -10};
 
   void create() override;

@@ -11,13 +11,11 @@ class Leaf : public Instance {
   void step() override;
 };
 
-class obj_fx_Weed_FG_part : public Object<obj_fx_Weed_FG_part, Leaf> {
- public:
+struct obj_fx_Weed_FG_part : Object<obj_fx_Weed_FG_part, Leaf> {
   static constexpr ObjectInfo info{.name = "obj_fx_Weed_FG_part", .sprite = spr_fx_weedFG, .depth = -2};
 };
 
-class obj_fx_Weed_BG_part : public Object<obj_fx_Weed_BG_part, Leaf> {
- public:
+struct obj_fx_Weed_BG_part : Object<obj_fx_Weed_BG_part, Leaf> {
   static constexpr ObjectInfo info{.name = "obj_fx_Weed_BG_part", .sprite = spr_fx_weedBG, .depth = -2};
 };
 

@@ -10,6 +10,14 @@ class obj_lightGlow_parent : public Object<obj_lightGlow_parent> {
   static constexpr ObjectInfo info{.name = "obj_lightGlow_parent", .depth = -10};
 
   void draw() override {}
+
+ protected:
+  /// It starts on a frame of its own, so that neighbours flicker out of step.
+  void shine(float flickerSpeed, float strength) {
+    image_speed = flickerSpeed;
+    image_index = irandom_range(0, 3);
+    image_alpha = strength;
+  }
 };
 
 /// Paints the light map: drifting clouds, with every glow added on top.

@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// Keeps the particles that the whole stage shares: blood, sparks, chunks and smoke.
-class obj_fx_pMan : public Object<obj_fx_pMan> {
- public:
+struct obj_fx_pMan : Object<obj_fx_pMan> {
   static constexpr ObjectInfo info{
       .name = "obj_fx_pMan", .sprite = spr_editor_particleLoder, .visible = false, .persistent = true};
 

@@ -29,9 +29,9 @@ void obj_fx_smoke::create() {
   drift(*this, 0.01, 0.1);
 }
 
-void obj_fx_jetBurst::create() {
+void Exhaust::create() {
   setScale(*this, random_range(0.5, 1));
-  motion_set(180, random_range(3, 6));
+  motion_set(180 + image_angle, random_range(3, 6));
 }
 
 void obj_fx_poof::create() {

@@ -4,8 +4,7 @@
 
 namespace ixla {
 
-class obj_fx_Dust : public Object<obj_fx_Dust, Fading<>> {
- public:
+struct obj_fx_Dust : Object<obj_fx_Dust, Fading<>> {
   static constexpr ObjectInfo info{.name = "obj_fx_Dust", .sprite = spr_fx_dust, .depth = -10};
 
   obj_fx_Dust() : Object(0.05) {}
@@ -17,8 +16,7 @@ class obj_fx_Dust : public Object<obj_fx_Dust, Fading<>> {
 void raiseLandingDust(const Instance& body);
 
 /// The trail of a rocket.
-class obj_fx_smoke : public Object<obj_fx_smoke, Fading<>> {
- public:
+struct obj_fx_smoke : Object<obj_fx_smoke, Fading<>> {
   static constexpr ObjectInfo info{.name = "obj_fx_smoke", .sprite = spr_fx_smoke};
 
   obj_fx_smoke() : Object(0.05, slowWidening) {}
@@ -26,36 +24,36 @@ class obj_fx_smoke : public Object<obj_fx_smoke, Fading<>> {
   void create() override;
 };
 
-/// The jet's exhaust.
-class obj_fx_jetBurst : public Object<obj_fx_jetBurst, Fading<>> {
+/// A puff of flame from an engine.
+class Exhaust : public Fading<> {
  public:
-  static constexpr ObjectInfo info{.name = "obj_fx_jetBurst", .sprite = spr_fx_jetBurst, .depth = -101};
-
-  obj_fx_jetBurst() : Object(0.05, slowWidening) {}
-
   void create() override;
+
+ protected:
+  /// Unturned, it blows to the left.
+  explicit Exhaust(float angle = 0) : Fading(0.05, slowWidening) { image_angle = angle; }
 };
 
-class obj_fx_jumpFXFloor : public Object<obj_fx_jumpFXFloor, PlayOnce> {
- public:
+struct obj_fx_jetBurst : Object<obj_fx_jetBurst, Exhaust> {
+  static constexpr ObjectInfo info{.name = "obj_fx_jetBurst", .sprite = spr_fx_jetBurst, .depth = -101};
+};
+
+struct obj_fx_jumpFXFloor : Object<obj_fx_jumpFXFloor, PlayOnce> {
   static constexpr ObjectInfo info{.name = "obj_fx_jumpFXFloor", .sprite = spr_fx_jumpFXFloor, .depth = -10};
 };
 
 // These two are named for the side that the wall is on.
 
-class obj_fx_jumpFXWallL : public Object<obj_fx_jumpFXWallL, PlayOnce> {
- public:
+struct obj_fx_jumpFXWallL : Object<obj_fx_jumpFXWallL, PlayOnce> {
   static constexpr ObjectInfo info{.name = "obj_fx_jumpFXWallL", .sprite = spr_fx_jumpFXWallL, .depth = -10};
 };
 
-class obj_fx_jumpFXWallR : public Object<obj_fx_jumpFXWallR, PlayOnce> {
- public:
+struct obj_fx_jumpFXWallR : Object<obj_fx_jumpFXWallR, PlayOnce> {
   static constexpr ObjectInfo info{.name = "obj_fx_jumpFXWallR", .sprite = spr_fx_jumpFXWallR, .depth = -10};
 };
 
 /// Marks a broken crate.
-class obj_fx_poof : public Object<obj_fx_poof, PlayOnce> {
- public:
+struct obj_fx_poof : Object<obj_fx_poof, PlayOnce> {
   static constexpr ObjectInfo info{.name = "obj_fx_poof", .sprite = spr_fx_poof, .depth = 1};
 
   void create() override;

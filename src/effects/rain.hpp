@@ -95,8 +95,7 @@ class Storm : public Base {
   bool thunders = false;
 };
 
-class obj_rain : public Object<obj_rain, Storm<SplashingRain>> {
- public:
+struct obj_rain : Object<obj_rain, Storm<SplashingRain>> {
   static constexpr ObjectInfo info{.name = "obj_rain", .sprite = spr_editor_fx_rain};
 
   obj_rain();

@@ -61,8 +61,7 @@ class obj_fx_whiteInHalf_req : public Object<obj_fx_whiteInHalf_req> {
   }
 };
 
-class obj_fx_whiteIn_old : public Object<obj_fx_whiteIn_old, LightFlash> {
- public:
+struct obj_fx_whiteIn_old : Object<obj_fx_whiteIn_old, LightFlash> {
   static constexpr ObjectInfo info{.name = "obj_fx_whiteIn_old", .depth = -100};
 
   obj_fx_whiteIn_old() : Object(Look{.followsView = false}) {}

@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// The black that a room fades in from. It also gives the room's view the player's zoom.
-class oFxFadeIn : public Object<oFxFadeIn> {
- public:
+struct oFxFadeIn : Object<oFxFadeIn> {
   static constexpr ObjectInfo info{.name = "oFxFadeIn", .depth = -100};
 
   void create() override;
@@ -45,16 +44,14 @@ class LightFlash : public obj_lightGlow_parent {
   OwnedSprite spr_flash;
 };
 
-class obj_fx_whiteIn : public Object<obj_fx_whiteIn, LightFlash> {
- public:
+struct obj_fx_whiteIn : Object<obj_fx_whiteIn, LightFlash> {
   static constexpr ObjectInfo info{.name = "obj_fx_whiteIn", .depth = -100};
 
   obj_fx_whiteIn() : Object(Look{}) {}
 };
 
 /// The player's death.
-class obj_fx_redIn : public Object<obj_fx_redIn, LightFlash> {
- public:
+struct obj_fx_redIn : Object<obj_fx_redIn, LightFlash> {
   static constexpr ObjectInfo info{.name = "obj_fx_redIn", .depth = -100};
 
   obj_fx_redIn() : Object(Look{.top = c_maroon, .bottom = c_red, .fadeRate = 0.005}) {}

@@ -3,7 +3,6 @@
 namespace ixla {
 namespace {
 
-constexpr double shake_time = 0.1;    // seconds
 constexpr double greatestTilt = 0.5;  // degrees
 
 const ObjectTypes<obj_screenShake> types;
@@ -12,8 +11,8 @@ const ObjectTypes<obj_screenShake> types;
 
 void obj_screenShake::step() {
   view_angle = random_range(-greatestTilt, greatestTilt);
-  shake_timer += delta_seconds();
-  if (at_most(shake_timer, shake_time)) return;
+  shake_timer.count();
+  if (!shake_timer.isOverdue()) return;
   instance_destroy();
   view_angle = 0;
 }

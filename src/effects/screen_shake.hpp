@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timer.hpp"
 #include "resources/resources.hpp"
 
 namespace ixla {
@@ -12,7 +13,9 @@ class obj_screenShake : public Object<obj_screenShake> {
   void step() override;
 
  private:
-  double shake_timer = 0;
+  static constexpr double shake_time = 0.1;  ///< Seconds.
+
+  Timer shake_timer{shake_time};
 };
 
 }  // namespace ixla

@@ -16,18 +16,15 @@ class SpreadingSplat : public Splat {
   void endStep() override { setScale(*this, image_xscale + 0.05); }
 };
 
-class obj_fx_bloodSplat : public Object<obj_fx_bloodSplat, SpreadingSplat> {
- public:
+struct obj_fx_bloodSplat : Object<obj_fx_bloodSplat, SpreadingSplat> {
   static constexpr ObjectInfo info{.name = "obj_fx_bloodSplat", .sprite = spr_fx_bloodSplatMed, .depth = -10};
 };
 
-class obj_fx_bloodSplatG : public Object<obj_fx_bloodSplatG, SpreadingSplat> {
- public:
+struct obj_fx_bloodSplatG : Object<obj_fx_bloodSplatG, SpreadingSplat> {
   static constexpr ObjectInfo info{.name = "obj_fx_bloodSplatG", .sprite = spr_fx_bloodSplatMedG, .depth = -10};
 };
 
-class obj_fx_bloodSplatB : public Object<obj_fx_bloodSplatB, Splat> {
- public:
+struct obj_fx_bloodSplatB : Object<obj_fx_bloodSplatB, Splat> {
   static constexpr ObjectInfo info{.name = "obj_fx_bloodSplatB", .sprite = spr_fx_bloodSplatMedB, .depth = -10};
 };
 

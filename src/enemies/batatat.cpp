@@ -1,3 +1,4 @@
+#include "core/animation.hpp"
 #include "core/debug.hpp"
 #include "core/global.hpp"
 #include "core/timer.hpp"
@@ -88,5 +89,4 @@ class obj_enemy_batatat : public Object<obj_enemy_batatat, Walker> {
 const ObjectTypes<obj_enemy_batatat> types;
 
 }  // namespace
-
 }  // namespace ixla

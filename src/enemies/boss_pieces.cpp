@@ -1,4 +1,5 @@
-#include "enemies/body.hpp"
+
+#include "core/animation.hpp"
 
 namespace ixla {
 namespace {
@@ -67,5 +68,4 @@ const ObjectTypes<obj_enemy_boss_sorg_main, obj_enemy_boss_sorg_main_broke, obj_
     types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -1,8 +1,8 @@
 #include "core/timer.hpp"
 #include "effects/fading.hpp"
-#include "enemies/body.hpp"
 #include "enemies/remains.hpp"
 #include "player/death.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 namespace {
@@ -71,5 +71,4 @@ class obj_enemy_bubblePlant : public Object<obj_enemy_bubblePlant, Unmoved<obj_p
 const ObjectTypes<obj_fx_hazardBubbles, obj_enemy_bubblePlant> types;
 
 }  // namespace
-
 }  // namespace ixla

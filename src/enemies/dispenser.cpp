@@ -1,5 +1,6 @@
 #include "enemies/dispenser.hpp"
 
+#include "effects/explosions.hpp"
 #include "enemies/path_chaser.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
@@ -17,7 +18,7 @@ class obj_enemy_DispDrone : public Object<obj_enemy_DispDrone, FlyingBomb> {
 
   void onDestroy() override {
     deathFlash({x, y}, Flash::small, Blood::machine);
-    explode({x, y});
+    explodeAt({x, y});
     spillBlood({x, y}, Blood::machine, 8);
   }
 };
@@ -67,5 +68,4 @@ class obj_enemy_droneDispenser : public Object<obj_enemy_droneDispenser, Unmoved
 const ObjectTypes<obj_enemy_Disp_Broke, obj_enemy_DispDrone, obj_enemy_droneDispenser> types;
 
 }  // namespace
-
 }  // namespace ixla

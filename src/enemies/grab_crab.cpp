@@ -1,8 +1,9 @@
+#include "core/animation.hpp"
 #include "core/debug.hpp"
-#include "enemies/body.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
 #include "player/death.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 namespace {
@@ -87,5 +88,4 @@ struct obj_grabCrabHook : Object<obj_grabCrabHook> {
 const ObjectTypes<obj_enemy_grabCrab, obj_grabCrabHook> types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -1,5 +1,7 @@
 #include "enemies/hive_mouth.hpp"
 
+#include "core/animation.hpp"
+
 namespace ixla {
 
 void HiveMouth::create() {

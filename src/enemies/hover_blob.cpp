@@ -8,8 +8,7 @@ namespace ixla {
 namespace {
 
 /// A deadly puff that hangs where a hover blob left it.
-class obj_fx_hazzardSmoke : public Object<obj_fx_hazzardSmoke, PlayOnce> {
- public:
+struct obj_fx_hazzardSmoke : Object<obj_fx_hazzardSmoke, PlayOnce> {
   static constexpr ObjectInfo info{.name = "obj_fx_hazzardSmoke", .sprite = spr_fx_hazardSmoke, .depth = 45};
 
   void create() override { image_speed = 0.15F; }
@@ -62,5 +61,4 @@ class obj_enemy_hoverBlob : public Object<obj_enemy_hoverBlob, PathChaser> {
 const ObjectTypes<obj_fx_hazzardSmoke, obj_enemy_hoverBlob> types;
 
 }  // namespace
-
 }  // namespace ixla

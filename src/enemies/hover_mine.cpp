@@ -1,5 +1,7 @@
 #include "enemies/hover_mine.hpp"
 
+#include "core/animation.hpp"
+#include "effects/explosions.hpp"
 #include "enemies/remains.hpp"
 
 namespace ixla {
@@ -19,7 +21,7 @@ void obj_enemy_hoverMine::draw() {
 }
 
 void obj_enemy_hoverMine::onDestroy() {
-  explode({x, y});
+  explodeAt({x, y});
   burstOpen({x, y}, Flash::medium, Blood::machine, 8);
 }
 

@@ -1,8 +1,10 @@
+#include "core/animation.hpp"
 #include "core/timer.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/walker.hpp"
 #include "player/death.hpp"
 #include "world/movement.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 namespace {
@@ -153,5 +155,4 @@ void obj_enemy_jellyHive::step() {
 const ObjectTypes<obj_enemy_jellyHive, obj_enemy_jellyHiveSpawn, obj_enemy_jellyHiveEgg> types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -1,3 +1,5 @@
+#include "core/animation.hpp"
+#include "core/global.hpp"
 #include "core/timer.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
@@ -173,5 +175,4 @@ class obj_enemy_kadaver : public Object<obj_enemy_kadaver, Walker> {
 const ObjectTypes<obj_enemy_kadaver> types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -8,7 +8,7 @@
 namespace ixla {
 namespace {
 
-/// The boss of the sewers. It sleeps, healing at once, until the player comes down to it; its death wins the stage.
+/// The boss of the caves. It sleeps, healing at once, until the player comes down to it; its death wins the stage.
 class obj_enemy_largeHiveCenter : public Object<obj_enemy_largeHiveCenter, HiveMouth> {
  public:
   static constexpr ObjectInfo info{
@@ -72,5 +72,4 @@ struct obj_enemy_largeHiveBG_back : Object<obj_enemy_largeHiveBG_back> {
 const ObjectTypes<obj_enemy_largeHiveCenter, obj_enemy_largeHiveBG, obj_enemy_largeHiveBG_back> types;
 
 }  // namespace
-
 }  // namespace ixla

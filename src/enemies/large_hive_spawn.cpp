@@ -1,6 +1,8 @@
 #include "enemies/large_hive_spawn.hpp"
 
+#include "core/animation.hpp"
 #include "core/debug.hpp"
+#include "core/global.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
 #include "player/death.hpp"

@@ -1,6 +1,7 @@
+#include "core/animation.hpp"
+#include "core/maths.hpp"
 #include "core/timer.hpp"
 #include "effects/impacts.hpp"
-#include "enemies/body.hpp"
 #include "enemies/senses.hpp"
 #include "player/death.hpp"
 #include "player/ixla.hpp"
@@ -81,11 +82,9 @@ class obj_enemy_Lazer : public Object<obj_enemy_Lazer> {
 
   void burn() {
     if (auto* player = beam.crossingPlayer(*this)) scr_player_hitHazard(*player);
-    if (random(100) > 85) {
-      const Point end = beam.end(*this);
-      const int dx = irandom_range(-4, 4);
-      instance_create<obj_fx_lazerImpact>(end.x + dx, end.y + irandom_range(-4, 4));
-    }
+    if (random(100) <= 85) return;
+    const Point spark = scattered(beam.end(*this), 4, 4);
+    instance_create<obj_fx_lazerImpact>(spark.x, spark.y);
   }
 
   MeasuredLine beam;
@@ -100,5 +99,4 @@ class obj_enemy_Lazer : public Object<obj_enemy_Lazer> {
 const ObjectTypes<obj_enemy_Lazer> types;
 
 }  // namespace
-
 }  // namespace ixla

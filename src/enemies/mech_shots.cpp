@@ -1,13 +1,13 @@
 #include "enemies/mech_shots.hpp"
 
+#include "core/animation.hpp"
 #include "core/debug.hpp"
 #include "core/global.hpp"
 #include "core/maths.hpp"
+#include "effects/explosions.hpp"
 #include "effects/impacts.hpp"
 #include "effects/screen_shake.hpp"
-#include "enemies/body.hpp"
 #include "enemies/mine_glow.hpp"
-#include "enemies/remains.hpp"
 #include "player/death.hpp"
 #include "weapons/bouncing_shot.hpp"
 #include "weapons/projectile.hpp"
@@ -89,7 +89,7 @@ void obj_enemy_mMech_Prox::dashAtPlayer() {
 /// A mine that has missed goes off twice, and tilts the view.
 void obj_enemy_mMech_Prox::timeOut() {
   instance_destroy();
-  explode({x, y});
+  explodeAt({x, y});
   instance_create<obj_screenShake>(0, 0);
 }
 
@@ -103,7 +103,7 @@ void obj_enemy_mMech_Prox::draw() {
 }
 
 void obj_enemy_mMech_Prox::onDestroy() {
-  explode({x, y});
+  explodeAt({x, y});
   glow.putOut();
 }
 

@@ -1,4 +1,6 @@
+#include "core/animation.hpp"
 #include "core/debug.hpp"
+#include "core/global.hpp"
 #include "enemies/mech_shots.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
@@ -8,8 +10,7 @@
 namespace ixla {
 namespace {
 
-class obj_enemy_mMech_broke : public Object<obj_enemy_mMech_broke> {
- public:
+struct obj_enemy_mMech_broke : Object<obj_enemy_mMech_broke> {
   static constexpr ObjectInfo info{.name = "obj_enemy_mMech_broke", .sprite = spr_enemy_mMech_broke, .depth = 59};
 
   void create() override { image_speed = 0; }
@@ -122,5 +123,4 @@ class obj_enemy_lMech : public Object<obj_enemy_lMech, EnemyMech> {
 const ObjectTypes<obj_enemy_mMech_broke, obj_enemy_mMech, obj_enemy_lMech> types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -1,3 +1,4 @@
+#include "core/animation.hpp"
 #include "core/debug.hpp"
 #include "enemies/crawler.hpp"
 #include "enemies/hive_mouth.hpp"
@@ -101,5 +102,4 @@ class obj_enemy_mediumBlobHive_BG : public Object<obj_enemy_mediumBlobHive_BG> {
 const ObjectTypes<obj_enemy_mBlob, obj_enemy_mediumBlobHive_center, obj_enemy_mediumBlobHive_BG> types;
 
 }  // namespace
-
 }  // namespace ixla

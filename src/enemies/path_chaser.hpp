@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/timer.hpp"
-#include "enemies/body.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 

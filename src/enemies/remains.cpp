@@ -38,8 +38,6 @@ void burstOpen(Point at, Flash size, Blood blood, int drops) {
   spillBlood(at, blood, drops);
 }
 
-void explode(Point at) { instance_create<obj_fx_xplosionMed>(at.x, at.y); }
-
 void blowApart(Point at) {
   spillBlood(at, Blood::machine, 12);
   explodeNear(at, 16);

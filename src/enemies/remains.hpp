@@ -14,7 +14,6 @@ void spillBlood(Point at, Blood blood, int drops);
 /// The usual death of a creature: the flash, then the blood.
 void burstOpen(Point at, Flash size, Blood blood, int drops);
 
-void explode(Point at);
 /// The death of a big machine: its oil, and an explosion somewhere on its body.
 void blowApart(Point at);
 

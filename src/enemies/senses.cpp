@@ -1,7 +1,8 @@
 #include "enemies/senses.hpp"
 
+#include "core/animation.hpp"
+#include "core/global.hpp"
 #include "core/maths.hpp"
-#include "enemies/body.hpp"
 #include "player/ixla.hpp"
 #include "weapons/range_finder.hpp"
 

@@ -4,13 +4,12 @@
 #include "core/timer.hpp"
 #include "effects/carried_glow.hpp"
 #include "effects/explosions.hpp"
-#include "effects/fading.hpp"
+#include "effects/puffs.hpp"
 #include "effects/screen_fades.hpp"
-#include "enemies/body.hpp"
 #include "enemies/mine_glow.hpp"
-#include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
 #include "player/jet.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 namespace {
@@ -46,7 +45,7 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
 
   /// One that has only left the view goes quietly.
   void onDestroy() override {
-    if (myHP < 1) explode({x, y});
+    if (myHP < 1) explodeAt({x, y});
     glow.putOut();
   }
 
@@ -65,25 +64,11 @@ class obj_enemy_hoverMine_s : public Object<obj_enemy_hoverMine_s, Unmoved<obj_p
   Timer react_timer;
 };
 
-class ShipFlame : public Fading<> {
- public:
-  void create() override {
-    setScale(*this, random_range(0.5, 1));
-    motion_set(180 + image_angle, random_range(3, 6));
-  }
-
- protected:
-  /// Unturned, it blows to the left.
-  explicit ShipFlame(float angle) : Fading(0.05, slowWidening) { image_angle = angle; }
-};
-
-struct obj_fx_vertiShip_jet1 : Object<obj_fx_vertiShip_jet1, ShipFlame> {
+struct obj_fx_vertiShip_jet1 : Object<obj_fx_vertiShip_jet1, Exhaust> {
   static constexpr ObjectInfo info{.name = "obj_fx_vertiShip_jet1", .sprite = spr_fx_jetBurst, .depth = 11};
-
-  obj_fx_vertiShip_jet1() : Object(0) {}
 };
 
-struct obj_fx_vertiShip_jet2 : Object<obj_fx_vertiShip_jet2, ShipFlame> {
+struct obj_fx_vertiShip_jet2 : Object<obj_fx_vertiShip_jet2, Exhaust> {
   static constexpr ObjectInfo info{.name = "obj_fx_vertiShip_jet2", .sprite = spr_fx_jetBurst, .depth = 11};
 
   obj_fx_vertiShip_jet2() : Object(90) {}
@@ -172,8 +157,8 @@ class obj_enemy_VertiShipBig : public Object<obj_enemy_VertiShipBig, obj_par_Ene
   template <class Flame>
   void puffFlame(double dx, double dy) const {
     if (random(100) <= 65 || vx < 0) return;
-    const int scatterX = irandom_range(-4, 4);
-    instance_create<Flame>(x + dx + scatterX, y + dy + irandom_range(-4, 4));
+    const Point nozzle = scattered({x + dx, y + dy}, 4, 4);
+    instance_create<Flame>(nozzle.x, nozzle.y);
   }
 
   void catchFire() {
@@ -195,5 +180,4 @@ class obj_enemy_VertiShipBig : public Object<obj_enemy_VertiShipBig, obj_par_Ene
 const ObjectTypes<obj_enemy_hoverMine_s, obj_fx_vertiShip_jet1, obj_fx_vertiShip_jet2, obj_enemy_VertiShipBig> types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -1,4 +1,6 @@
+#include "core/animation.hpp"
 #include "core/debug.hpp"
+#include "core/maths.hpp"
 #include "core/timer.hpp"
 #include "enemies/crawler.hpp"
 #include "enemies/remains.hpp"
@@ -71,8 +73,8 @@ class obj_enemy_smallBlobHive : public Object<obj_enemy_smallBlobHive> {
   }
 
   void releaseBlob() {
-    const int dx = irandom_range(-2, 2);
-    instance_create<obj_enemy_smallBlobSpawn>(x + dx, y + irandom_range(-4, 4));
+    const Point opening = scattered({x, y}, 2, 4);
+    instance_create<obj_enemy_smallBlobSpawn>(opening.x, opening.y);
     ++dropCount;
   }
 
@@ -84,5 +86,4 @@ class obj_enemy_smallBlobHive : public Object<obj_enemy_smallBlobHive> {
 const ObjectTypes<obj_enemy_smallBlobSpawn, obj_enemy_smallBlobHive> types;
 
 }  // namespace
-
 }  // namespace ixla

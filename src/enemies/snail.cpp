@@ -1,3 +1,4 @@
+#include "core/animation.hpp"
 #include "core/debug.hpp"
 #include "core/timer.hpp"
 #include "effects/fading.hpp"
@@ -72,5 +73,4 @@ class obj_enemy_snail : public Object<obj_enemy_snail, Crawler> {
 const ObjectTypes<obj_fx_hazardShroomz, obj_enemy_snail> types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -1,7 +1,7 @@
 #include "core/timer.hpp"
-#include "enemies/body.hpp"
 #include "enemies/remains.hpp"
 #include "player/death.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 namespace {
@@ -50,5 +50,4 @@ class obj_enemy_spittah : public Object<obj_enemy_spittah, Unmoved<obj_par_Enemy
 const ObjectTypes<obj_fx_hazardSpit, obj_enemy_spittah> types;
 
 }  // namespace
-
 }  // namespace ixla

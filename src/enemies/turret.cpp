@@ -1,12 +1,12 @@
 #include "core/debug.hpp"
 #include "core/maths.hpp"
 #include "core/timer.hpp"
-#include "enemies/body.hpp"
 #include "enemies/dispenser.hpp"
 #include "enemies/remains.hpp"
 #include "enemies/senses.hpp"
 #include "player/ixla.hpp"
 #include "weapons/rockets.hpp"
+#include "world/unmoved.hpp"
 
 namespace ixla {
 namespace {
@@ -58,5 +58,4 @@ class obj_enemy_DispTurret : public Object<obj_enemy_DispTurret, Unmoved<obj_par
 const ObjectTypes<obj_enemy_DispTurret> types;
 
 }  // namespace
-
 }  // namespace ixla

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/body.hpp"
+#include "world/entity.hpp"
 
 namespace ixla {
 

@@ -3,7 +3,7 @@
 namespace ixla {
 namespace {
 
-constexpr std::string_view captions[] = {
+constexpr std::string_view captions[]{
     "Hello wanderer!",
     "Move On!",
     "I am trying to set a mood!",

@@ -1,5 +1,6 @@
 #include "interface/death_overlay.hpp"
 
+#include "core/global.hpp"
 #include "interface/run_flow.hpp"
 #include "player/death.hpp"
 #include "player/ixla.hpp"

@@ -1,5 +1,6 @@
 #include "interface/end_screens.hpp"
 
+#include "core/global.hpp"
 #include "core/global_display.hpp"
 #include "core/progress.hpp"
 #include "core/scores.hpp"
@@ -18,8 +19,6 @@ constexpr Point timerPos{320, 120};
 constexpr Point menuPos{16, 80};
 constexpr double space = 20;
 
-void drawInRed(Point at, std::string_view text) { draw_text_colour(at.x, at.y, text, txtCol_red1, txtCol_red2, 1); }
-
 /// A title and the stage's time over the dimmed view. It takes no input, and leaves for the main menu by itself.
 class EndScreen : public Instance {
  public:
@@ -34,8 +33,8 @@ class EndScreen : public Instance {
   void drawGui() override {
     draw_set_halign(fa_center);
     draw_set_font(fn_message_main);
-    drawInRed(timerPos, timeText(stageSeconds()));
-    drawInRed(titlePos, titleSt);
+    drawRed(timerPos.x, timerPos.y, timeText(stageSeconds()));
+    drawRed(titlePos.x, titlePos.y, titleSt);
     resetPen();
   }
 
@@ -47,8 +46,7 @@ class EndScreen : public Instance {
   double seconds;
 };
 
-class obj_ui_ig_LvLComplete : public Object<obj_ui_ig_LvLComplete, EndScreen> {
- public:
+struct obj_ui_ig_LvLComplete : Object<obj_ui_ig_LvLComplete, EndScreen> {
   static constexpr ObjectInfo info{.name = "obj_ui_ig_LvLComplete", .depth = -200};
 
   obj_ui_ig_LvLComplete() : Object("LEVEL COMPLETE", 1) {}
@@ -73,10 +71,10 @@ class obj_ui_ig_LvLComplete2 : public Object<obj_ui_ig_LvLComplete2, EndScreen> 
 
   void drawGui() override {
     Parent::drawGui();
-    drawInRed({menuPos.x, menuPos.y - 2 * space}, "SPEEDRUN: " + string(global.statRun));
+    drawRed(menuPos.x, menuPos.y - 2 * space, "SPEEDRUN: " + string(global.statRun));
     Point at = menuPos;
     for (const std::string& line : stat.lines("Current Retries: ")) {
-      drawInRed(at, line);
+      drawRed(at.x, at.y, line);
       at.y += space;
     }
   }

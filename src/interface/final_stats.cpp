@@ -1,5 +1,6 @@
 #include "interface/final_stats.hpp"
 
+#include "core/global.hpp"
 #include "core/scores.hpp"
 #include "interface/run_flow.hpp"
 

@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// Keeps the stage clock. It shows nothing.
-class obj_GlobalHUD : public Object<obj_GlobalHUD> {
- public:
+struct obj_GlobalHUD : Object<obj_GlobalHUD> {
   static constexpr ObjectInfo info{.name = "obj_GlobalHUD", .persistent = true};
 
   void create() override;

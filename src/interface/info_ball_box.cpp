@@ -7,7 +7,7 @@ namespace {
 
 constexpr int mostPages = 4;
 
-constexpr std::string_view tips[totalInfoBalls][mostPages] = {
+constexpr std::string_view tips[totalInfoBalls][mostPages]{
     {"##Welcome to IXLA!", "#Find all of these info balls to get a cool steam achievement!", "#Good Luck!"},
     {"#Wow. You crawled into this place!", "#Hope you are not afraid of spiders!", "#Roll on!"},
     {"#Oh! Found me.", "You can jump further by transforming into the ball in mid air!", "#Hope that helps!",

@@ -1,6 +1,7 @@
 #include "interface/level_complete.hpp"
 
 #include "core/dj.hpp"
+#include "core/global.hpp"
 #include "core/scores.hpp"
 #include "interface/run_flow.hpp"
 

@@ -34,4 +34,6 @@ bool padConfirmPressed() {
   return gamepad_button_check_pressed(gp_face1) || gamepad_button_check_pressed(gp_shoulderlb);
 }
 
+bool pageTurnPressed() { return keyboard_check_pressed(globalInput().k_jump) || padConfirmPressed(); }
+
 }  // namespace ixla

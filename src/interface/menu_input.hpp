@@ -20,6 +20,8 @@ MenuKeys readFixedMenuKeys();
 
 /// The gamepad's buttons for turning a page of text.
 bool padConfirmPressed();
+/// Those, or the jump key.
+bool pageTurnPressed();
 
 /// The pointer as overlays see it, and as the menu rooms do.
 inline Point pointerInGui() { return {device_mouse_x_to_gui(), device_mouse_y_to_gui()}; }

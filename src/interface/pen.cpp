@@ -1,5 +1,6 @@
 #include "interface/pen.hpp"
 
+#include "core/global.hpp"
 #include "core/global_display.hpp"
 
 namespace ixla {
@@ -13,6 +14,12 @@ void drawShade(double left, double top, double right, double bottom, double alph
 }
 
 void dimScreen(double alpha) { drawShade(0, 0, guiWidth, guiHeight, alpha); }
+
+void drawRed(double x, double y, std::string_view text) { draw_text_colour(x, y, text, txtCol_red1, txtCol_red2, 1); }
+
+void drawSilver(double x, double y, std::string_view text) {
+  draw_text_colour(x, y, text, txtCol_slvr1, txtCol_slvr2, 1);
+}
 
 void resetPen() {
   draw_set_font(fnt_pp2s);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/resources.hpp"
+#include <string_view>
 
 namespace ixla {
 
@@ -8,6 +8,11 @@ namespace ixla {
 void drawShade(double left, double top, double right, double bottom, double alpha);
 /// Darkens all of the GUI layer.
 void dimScreen(double alpha);
+
+// The two shadings of the game's lettering, in the current font and alignment.
+
+void drawRed(double x, double y, std::string_view text);
+void drawSilver(double x, double y, std::string_view text);
 
 /// Font, alignment and colour carry over between instances, so every screen puts them back when it has drawn.
 void resetPen();

@@ -1,5 +1,6 @@
 #include "interface/results_panel.hpp"
 
+#include "core/global.hpp"
 #include "core/progress.hpp"
 #include "core/scores.hpp"
 #include "interface/death_overlay.hpp"
@@ -85,7 +86,7 @@ void ResultsPanel::drawStatistics() const {
   draw_set_halign(fa_left);
   double top = statlistPos.y;
   for (const auto& [label, value] : rows) {
-    draw_text_colour(statlistPos.x, top, label + string(value), txtCol_red1, txtCol_red2, 1);
+    drawRed(statlistPos.x, top, label + string(value));
     top += space;
   }
 }

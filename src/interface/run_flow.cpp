@@ -1,6 +1,7 @@
 #include "interface/run_flow.hpp"
 
 #include "core/dj.hpp"
+#include "core/global.hpp"
 #include "core/progress.hpp"
 #include "effects/particles.hpp"
 #include "player/ixla.hpp"
@@ -8,9 +9,6 @@
 
 namespace ixla {
 namespace {
-
-/// Removes all that travels from room to room within a stage.
-void dismantleStage() { instance_destroy_all<obj_ixla, obj_lvldat_BGFactory, obj_fx_pMan>(); }
 
 /// A fresh start lifts the rating to `leastRating`, and never lowers it.
 void startStage(int stage, GameMode leastRating) {
@@ -39,6 +37,8 @@ void scr_ui_menu_returnToMain() {
   scr_globalSave();
   dismantleStage();
 }
+
+void dismantleStage() { instance_destroy_all<obj_ixla, obj_lvldat_BGFactory, obj_fx_pMan>(); }
 
 void logCurrentStage() { show_debug_message("CURRENTLEVEL: " + string(global.currentlvl)); }
 

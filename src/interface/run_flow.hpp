@@ -1,14 +1,16 @@
 #pragma once
 
-// The ways out of a stage. Each takes effect in full, and the room changes when the calling handler returns.
-
 namespace ixla {
+
+// The ways out of a stage. Each takes effect in full, and the room changes when the calling handler returns.
 
 void scr_ui_menu_goToNextStage(int nxtLvL);
 void scr_ui_menu_restartCurrentStage();
 /// Ends the run and saves the progress file.
 void scr_ui_menu_returnToMain();
 
+/// Removes all that travels from room to room within a stage.
+void dismantleStage();
 /// Writes the stage that comes next to the debug output.
 void logCurrentStage();
 

@@ -1,6 +1,6 @@
 #include "interface/speech_box.hpp"
 
-#include "core/global_input.hpp"
+#include "core/global.hpp"
 #include "interface/menu_input.hpp"
 #include "interface/pen.hpp"
 #include "player/ixla.hpp"
@@ -28,7 +28,7 @@ void SpeechBox::alarm0() {
 
 void SpeechBox::step() {
   nextIcon.fadeIn();
-  if (!keyboard_check_pressed(globalInput().k_jump) && !padConfirmPressed()) return;
+  if (!pageTurnPressed()) return;
   typewriter.turnPage();
   nextIcon.hide();
   if (!typewriter.hasEnded()) return;

@@ -5,13 +5,13 @@
 namespace ixla {
 namespace {
 
-constexpr std::string_view rufusPages[] = {
+constexpr std::string_view rufusPages[]{
     "#I have seen you before!",
     "Are you still fighting?##I used to be a fighter.",
     "That was a long time ago. I would love to talk but you seem in a hurry! Maybe another time.",
     "Now...##I need rest.",
 };
-constexpr std::string_view sewerPages[] = {"#A PASSAGE IN THE SEWER HAS OPENED!"};
+constexpr std::string_view sewerPages[]{"#A PASSAGE IN THE SEWER HAS OPENED!"};
 
 /// The middle of the top edge of a caption's text.
 constexpr Point pos2{240, 16};

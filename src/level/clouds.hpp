@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// Streams two layers of cloud past the jet, whose view stands still.
-class obj_jl_lvl_deco_cloudSpawner : public Object<obj_jl_lvl_deco_cloudSpawner> {
- public:
+struct obj_jl_lvl_deco_cloudSpawner : Object<obj_jl_lvl_deco_cloudSpawner> {
   static constexpr ObjectInfo info{.name = "obj_jl_lvl_deco_cloudSpawner", .visible = false};
 
   void create() override;

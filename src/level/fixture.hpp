@@ -1,6 +1,5 @@
 #pragma once
 
-#include "world/entity.hpp"
 #include "world/unmoved.hpp"
 
 namespace ixla {

@@ -1,3 +1,4 @@
+#include "core/global.hpp"
 #include "core/scores.hpp"
 #include "interface/info_ball_box.hpp"
 #include "player/ixla.hpp"

@@ -6,16 +6,6 @@
 namespace ixla {
 namespace {
 
-class LampGlow : public obj_lightGlow_parent {
- protected:
-  /// It starts on a frame of its own, so that neighbours flicker out of step.
-  void shine(float flickerSpeed, float strength) {
-    image_speed = flickerSpeed;
-    image_index = irandom_range(0, 3);
-    image_alpha = strength;
-  }
-};
-
 /// Shines until it is shot. The frames before the broken one are its lit looks.
 class Lamp : public obj_par_shootableDeco {
  public:
@@ -36,46 +26,46 @@ class Lamp : public obj_par_shootableDeco {
  private:
   void onShot() override {
     image_index = broke_imgIx;
-    if (glow) glow->instance_destroy();
+    glow.destroy();
     burstParticles(x, y, fx_sparks, 20);
   }
 
-  Handle<LampGlow> glow;
+  Handle<Instance> glow;
   int broke_imgIx = 0;
 };
 
-struct obj_light_city1_glow : Object<obj_light_city1_glow, LampGlow> {
+struct obj_light_city1_glow : Object<obj_light_city1_glow, obj_lightGlow_parent> {
   static constexpr ObjectInfo info{
       .name = "obj_light_city1_glow", .sprite = spr_light_city1_glow, .depth = -10, .visible = false};
 
   void create() override { shine(0.05F, 0.45F); }
 };
 
-struct obj_light_sewer_glow : Object<obj_light_sewer_glow, LampGlow> {
+struct obj_light_sewer_glow : Object<obj_light_sewer_glow, obj_lightGlow_parent> {
   static constexpr ObjectInfo info{.name = "obj_light_sewer_glow", .sprite = spr_light_sewer_glow, .depth = -10};
 
   void create() override { shine(0.05F, 0.65F); }
 };
 
-struct obj_light_temple_glow : Object<obj_light_temple_glow, LampGlow> {
+struct obj_light_temple_glow : Object<obj_light_temple_glow, obj_lightGlow_parent> {
   static constexpr ObjectInfo info{.name = "obj_light_temple_glow", .sprite = spr_light_temple_glow, .depth = -10};
 
   void create() override { shine(0.1F, 0.65F); }
 };
 
-struct obj_light_factory_glow : Object<obj_light_factory_glow, LampGlow> {
+struct obj_light_factory_glow : Object<obj_light_factory_glow, obj_lightGlow_parent> {
   static constexpr ObjectInfo info{.name = "obj_light_factory_glow", .sprite = spr_light_factory_glow, .depth = -10};
 
   void create() override { shine(0.1F, 0.45F); }
 };
 
-struct obj_light_bulb_glow : Object<obj_light_bulb_glow, LampGlow> {
+struct obj_light_bulb_glow : Object<obj_light_bulb_glow, obj_lightGlow_parent> {
   static constexpr ObjectInfo info{.name = "obj_light_bulb_glow", .sprite = spr_light_bulb_glow, .depth = -10};
 
   void create() override { shine(0.1F, 0.45F); }
 };
 
-struct obj_light_plant_glow : Object<obj_light_plant_glow, LampGlow> {
+struct obj_light_plant_glow : Object<obj_light_plant_glow, obj_lightGlow_parent> {
   static constexpr ObjectInfo info{.name = "obj_light_plant_glow", .sprite = spr_light_plant_glow, .depth = -10};
 
   void create() override { shine(0.05F, 0.65F); }

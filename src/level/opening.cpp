@@ -11,8 +11,6 @@ namespace {
 
 constexpr double crossFadeRate = 0.005;
 
-void setPlayerLock(bool locked) { global.playerLocked = global.controlsLocked = locked; }
-
 /// Fades in where the sphere was. Once it is whole, the black lifts and the runner is free.
 class obj_cutscene_planet : public Object<obj_cutscene_planet> {
  public:

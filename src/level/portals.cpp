@@ -1,6 +1,7 @@
 #include "level/portals.hpp"
 
 #include "core/debug.hpp"
+#include "core/global.hpp"
 #include "player/death.hpp"
 #include "player/ixla.hpp"
 #include "player/mech.hpp"

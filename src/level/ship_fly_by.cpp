@@ -1,3 +1,4 @@
+#include "core/timer.hpp"
 #include "effects/screen_fades.hpp"
 #include "enemies/hover_mine.hpp"
 #include "player/ixla.hpp"
@@ -55,9 +56,8 @@ class obj_lvlevent_00_enemyShipFly : public Object<obj_lvlevent_00_enemyShipFly>
   }
 
   void dropMines() {
-    react_timer += delta_seconds();
-    if (random(100) <= holdChance || is_below(react_timer, react_time)) return;
-    react_timer = 0;
+    react_timer.count();
+    if (random(100) <= holdChance || !react_timer.restartIfDue()) return;
     --dropcount;
     instance_create<obj_enemy_hoverMine>(x, y + 32);
   }
@@ -65,7 +65,7 @@ class obj_lvlevent_00_enemyShipFly : public Object<obj_lvlevent_00_enemyShipFly>
   bool triggerHit = false;
   bool altitudeReached = false;
   int dropcount = 4;
-  double react_timer = 0;
+  Timer react_timer{react_time};
 };
 
 const ObjectTypes<obj_lvlevent_00_enemyShipFly> types;

@@ -1,7 +1,8 @@
 #include "core/animation.hpp"
+#include "core/camera.hpp"
 #include "core/dj.hpp"
+#include "core/global.hpp"
 #include "core/global_display.hpp"
-#include "core/maths.hpp"
 #include "core/scores.hpp"
 #include "effects/screen_fades.hpp"
 #include "interface/level_complete.hpp"
@@ -68,23 +69,19 @@ class obj_npc_mechWalk : public Object<obj_npc_mechWalk> {
   static constexpr double boardingReach = 64;
   static constexpr double jolt = 4;
 
-  Point centringView() const { return {x - view_wview / 2, y - view_hview / 2}; }
-
   void board(obj_ixla& player) {
     playerEnterTrig = true;
     global.shake += jolt;
     instance_create<oFxFadeIn>(0, 0);
     globalDisplay().viewFollow = false;
-    view_xview = centringView().x;
-    view_yview = centringView().y;
+    centreViewOn(*this);
     instance_destroy_all<obj_fx_bulletDrone>();
     player.instance_destroy();
     startAnimation(*this, spr_ixla_mech_full_loadUp, 0.2);
   }
 
   void walk() {
-    view_xview = scr_Approach(view_xview, centringView().x, 1);
-    view_yview = scr_Approach(view_yview, centringView().y, 1);
+    slideViewTowards(*this, 1);
     if (bbox().left > room_width()) {
       instance_destroy();
       globalDisplay().viewFollow = true;

@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// Puts the game's cursor in place of the system's. The cursor outlasts it, into every later room.
-class obj_ui_mouseIcon : public Object<obj_ui_mouseIcon> {
- public:
+struct obj_ui_mouseIcon : Object<obj_ui_mouseIcon> {
   static constexpr ObjectInfo info{.name = "obj_ui_mouseIcon", .sprite = spr_ui_mouse, .visible = false};
 
   void create() override;

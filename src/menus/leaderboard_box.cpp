@@ -30,8 +30,7 @@ std::string fitted(std::string_view name) {
 }
 
 /// The best times of a full run.
-class obj_SteamTotalBestT : public Object<obj_SteamTotalBestT, LeaderboardBox> {
- public:
+struct obj_SteamTotalBestT : Object<obj_SteamTotalBestT, LeaderboardBox> {
   static constexpr ObjectInfo info{.name = "obj_SteamTotalBestT", .sprite = spr_ui_leaderboardBG};
 
   void create() override { download(fullRunBoard(), 3); }
@@ -66,7 +65,7 @@ void LeaderboardBox::draw() {
   draw_set_halign(fa_left);
   draw_set_font(fnt_cb);
   const auto write = [this](double column, int row, std::string_view text) {
-    draw_text_colour(x + column, y + startPosY + row * vspace, text, txtCol_slvr1, txtCol_slvr2, 1);
+    drawSilver(x + column, y + startPosY + row * vspace, text);
   };
   int row = 0;
   for (const LeaderboardEntry& entry : shownRows()) {

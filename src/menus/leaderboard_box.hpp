@@ -34,8 +34,7 @@ class LeaderboardBox : public Instance {
 };
 
 /// The best times of each stage.
-class obj_steamStats : public Object<obj_steamStats, LeaderboardBox> {
- public:
+struct obj_steamStats : Object<obj_steamStats, LeaderboardBox> {
   static constexpr ObjectInfo info{.name = "obj_steamStats", .sprite = spr_ui_leaderboardBG};
 
   void create() override;

@@ -2,6 +2,7 @@
 #include "core/global.hpp"
 #include "core/progress.hpp"
 #include "interface/menu_input.hpp"
+#include "interface/pen.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/message_boxes.hpp"
 
@@ -57,9 +58,7 @@ class obj_ui_lvlSelect : public Object<obj_ui_lvlSelect, MenuScreen> {
     txtBox = instance_create<obj_ui_textboxLvLSel>(txtBoxPos.x, txtBoxPos.y);
   }
 
-  void onDestroy() override {
-    if (txtBox) txtBox->instance_destroy();
-  }
+  void onDestroy() override { txtBox.destroy(); }
 
   void step() override {
     const MenuKeys keys = readMenuKeys(Stick::ignored);
@@ -76,7 +75,7 @@ class obj_ui_lvlSelect : public Object<obj_ui_lvlSelect, MenuScreen> {
   void draw() override {
     draw_set_halign(fa_center);
     draw_set_font(fn_message_title);
-    draw_text_colour(titlePos.x, titlePos.y, titleSt[menu.spos], txtCol_red1, txtCol_red2, 1);
+    drawRed(titlePos.x, titlePos.y, titleSt[menu.spos]);
     if (menu.spos != BACK) drawChoices();
     drawStageTree(treePos);
     draw_sprite(spr_ui_lvltreeGlobal_sel, lvlSel, treePos.x, treePos.y);

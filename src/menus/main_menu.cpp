@@ -3,6 +3,7 @@
 #include "core/dj.hpp"
 #include "core/global.hpp"
 #include "interface/menu_input.hpp"
+#include "interface/pen.hpp"
 #include "menus/leaderboard_box.hpp"
 #include "menus/menu_screen.hpp"
 #include "menus/message_boxes.hpp"
@@ -48,8 +49,7 @@ void startRun(int stage) {
   room_goto(storySpawn[stage]);
 }
 
-class obj_ui_titleLogo : public Object<obj_ui_titleLogo> {
- public:
+struct obj_ui_titleLogo : Object<obj_ui_titleLogo> {
   static constexpr ObjectInfo info{.name = "obj_ui_titleLogo", .sprite = spr_ui_titleLogo_scan};
 
   void draw() override { drawSelfLit(sprite_index, image_index, {x, y}); }
@@ -73,9 +73,9 @@ class obj_ui_mainMen : public Object<obj_ui_mainMen, MenuScreen> {
   }
 
   void onDestroy() override {
-    if (txtBox) txtBox->instance_destroy();
-    if (txtBox2) txtBox2->instance_destroy();
-    if (hiScoreBox) hiScoreBox->instance_destroy();
+    txtBox.destroy();
+    txtBox2.destroy();
+    hiScoreBox.destroy();
   }
 
   // The background glitches for a moment every few seconds.
@@ -163,7 +163,7 @@ class obj_ui_mainMen : public Object<obj_ui_mainMen, MenuScreen> {
       draw_text_colour(titlePos.x, titlePos.y - 10, "!DEBUG VERSION!", txtCol_red1, txtCol_viol1, 0.8);
     }
     draw_set_font(global.fnt16px);
-    draw_text_colour(titlePos.x, titlePos.y, titleSt, txtCol_red1, txtCol_red2, 1);
+    drawRed(titlePos.x, titlePos.y, titleSt);
   }
 
   int lvlSel = 0;

@@ -22,8 +22,7 @@ class MessageBox : public Instance {
 };
 
 /// The caption above the main menu's pictures of the controls.
-class obj_ui_textboxMSG : public Object<obj_ui_textboxMSG, MessageBox> {
- public:
+struct obj_ui_textboxMSG : Object<obj_ui_textboxMSG, MessageBox> {
   static constexpr ObjectInfo info{.name = "obj_ui_textboxMSG", .depth = -100};
 
   obj_ui_textboxMSG();

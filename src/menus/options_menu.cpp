@@ -1,6 +1,7 @@
 #include "core/dj.hpp"
 #include "core/global.hpp"
 #include "interface/menu_input.hpp"
+#include "interface/pen.hpp"
 #include "interface/run_flow.hpp"
 #include "menus/key_mapper.hpp"
 #include "menus/menu_screen.hpp"
@@ -20,10 +21,6 @@ constexpr Point titlePos{240, 22};
 constexpr Point mVolMarker{320, 174};
 /// From the list's centre line to the settings beside it.
 constexpr double settingShift = 173;
-
-void drawSilver(double x, double y, std::string_view text) {
-  draw_text_colour(x, y, text, txtCol_slvr1, txtCol_slvr2, 1);
-}
 
 /// Settings take effect as they are changed, all but vsync, which waits for SAVE: the only way out.
 class obj_ui_optionsNav : public Object<obj_ui_optionsNav, MenuScreen> {

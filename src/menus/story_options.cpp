@@ -1,5 +1,4 @@
 #include "core/global.hpp"
-#include "core/global_input.hpp"
 #include "interface/menu_input.hpp"
 #include "interface/menu_list.hpp"
 #include "interface/pen.hpp"
@@ -32,7 +31,7 @@ class obj_ui_storyText : public Object<obj_ui_storyText, Narrator> {
 
   void step() override {
     nextIcon.fadeIn();
-    if (!story.hasEnded() && (keyboard_check_pressed(globalInput().k_jump) || padConfirmPressed())) turnPage();
+    if (!story.hasEnded() && pageTurnPressed()) turnPage();
   }
   void draw() override { drawPage({x, y}, textWidth, nxtBtnPos); }
 };
@@ -44,9 +43,7 @@ class obj_ui_storyOptions : public Object<obj_ui_storyOptions> {
 
   void create() override { txtBox = instance_create<obj_ui_storyText>(textPos.x, textPos.y); }
 
-  void onDestroy() override {
-    if (txtBox) txtBox->instance_destroy();
-  }
+  void onDestroy() override { txtBox.destroy(); }
 
   void step() override {
     const MenuKeys keys = readFixedMenuKeys();

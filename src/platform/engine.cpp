@@ -26,10 +26,10 @@ Engine::Engine(const Assets& assets, RoomCode roomCode, Clock& clock, const RunO
 
 void Engine::step() {
   pacer.wait(room_speed());
-  runStep();
+  run_step();
 }
 
-void Engine::runStep() {
+void Engine::run_step() {
   input.begin_step();
   world.step();
   mixer.update();
@@ -42,7 +42,7 @@ void Engine::run(Window& window) {
   while (!world.is_ending()) {
     pacer.wait(room_speed());
     if (!window.poll(input)) break;
-    runStep();
+    run_step();
     if (pacer.is_behind() && skipped < most_frames_skipped) {
       ++skipped;
     } else {
@@ -50,7 +50,6 @@ void Engine::run(Window& window) {
       window.present(graphics);
     }
   }
-  world.finish();
 }
 
 }  // namespace engine

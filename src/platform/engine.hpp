@@ -60,7 +60,7 @@ class Engine : public Current<Engine> {
   World world;
 
  private:
-  void runStep();
+  void run_step();
 };
 
 }  // namespace ixla::engine

@@ -42,10 +42,15 @@ Controls readControlsOnFoot() {
   if (global.playerRespawning) return {};
   const obj_GlobalInput& input = globalInput();
   Controls controls = readHeldControls();
-  controls.moveUp = keyboard_check(input.k_up) || input.gp_LS_Up || gamepad_button_check_pressed(gp_padu);
+  controls.moveUp = asksForUp();
   controls.moveDown = keyboard_check_pressed(input.k_down) || input.gp_LS_Down || gamepad_button_check_pressed(gp_padd);
   cancelOpposites(controls.moveUp, controls.moveDown);
   return controls;
+}
+
+bool asksForUp() {
+  const obj_GlobalInput& input = globalInput();
+  return keyboard_check(input.k_up) || input.gp_LS_Up || gamepad_button_check_pressed(gp_padu);
 }
 
 void sharpenGamepad() {

@@ -30,6 +30,9 @@ Controls readHeldControls();
 /// The same for the jet, which still answers while it burns.
 Controls readControlsDeadOrAlive();
 
+/// Up, as the player on foot asks for it: the key while it is held, the gamepad as it is pushed.
+bool asksForUp();
+
 /// Makes the sticks and triggers answer to a lighter touch, for the rest of the game.
 void sharpenGamepad();
 

@@ -1,6 +1,7 @@
 #include "player/death.hpp"
 
 #include "core/camera.hpp"
+#include "core/global.hpp"
 #include "core/progress.hpp"
 #include "effects/death_bursts.hpp"
 #include "effects/screen_fades.hpp"

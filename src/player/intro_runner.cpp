@@ -1,7 +1,7 @@
 #include "player/intro_runner.hpp"
 
+#include "core/camera.hpp"
 #include "core/debug.hpp"
-#include "core/global.hpp"
 #include "core/global_display.hpp"
 #include "core/maths.hpp"
 #include "player/controls.hpp"
@@ -26,16 +26,15 @@ const ObjectTypes<obj_ixla_noise> types;
 void obj_ixla_noise::create() {
   Parent::create();
   globalDisplay().viewFollow = false;
-  view_xview = centredView().x;
-  view_yview = centredView().y;
-  global.playerLocked = global.controlsLocked = true;
+  centreViewOn(*this);
+  setPlayerLock(true);
   image_alpha = 0;
 }
 
 void obj_ixla_noise::roomEnd() { globalDisplay().viewFollow = true; }
 
 void obj_ixla_noise::step() {
-  leadView();
+  slideViewTowards(*this, viewSpeed);
   regainShape();
   if (holdWhileLocked(*this)) return;
   appear();
@@ -46,11 +45,6 @@ void obj_ixla_noise::step() {
   applyGravity(gait.gravNorm);
   steer(controls.horizontal());
   jumpOffFloor(controls);
-}
-
-void obj_ixla_noise::leadView() const {
-  view_xview = scr_Approach(view_xview, centredView().x, viewSpeed);
-  view_yview = scr_Approach(view_yview, centredView().y, viewSpeed);
 }
 
 void obj_ixla_noise::appear() {

@@ -22,8 +22,6 @@ class obj_ixla_noise : public Object<obj_ixla_noise, Runner> {
   void draw() override;
 
  private:
-  Point centredView() const { return {x - view_wview / 2, y - view_hview / 2}; }
-  void leadView() const;
   void appear();
 };
 

@@ -1,5 +1,6 @@
 #include "player/ixla.hpp"
 
+#include "core/animation.hpp"
 #include "core/camera.hpp"
 #include "core/debug.hpp"
 #include "core/global_input.hpp"
@@ -164,9 +165,7 @@ void obj_ixla::startKick() {
   holster = true;
   if (attacking) return;
   attacking = true;
-  sprite_index = kickSprites.towards(facing);
-  image_index = 0;
-  image_speed = 0.33F;
+  startAnimation(*this, kickSprites.towards(facing), 0.33);
   playSound(snd_ixla_kick);
 }
 
@@ -213,18 +212,13 @@ void obj_ixla::draw() {
 }
 
 void obj_ixla::drawDeath() {
-  if (sprite_index != spr_ixla_death) {
-    sprite_index = spr_ixla_death;
-    image_index = 0;
-    image_speed = 0.2F;
-  }
+  if (sprite_index != spr_ixla_death) startAnimation(*this, spr_ixla_death, 0.2);
   draw_sprite_ext(sprite_index, image_index, x, y, xscale, yscale, 0, c_white, image_alpha);
 }
 
 void obj_ixla::drawBall() {
   const bool resting = is_equal(vx, 0);
-  sprite_index = (resting ? restingBall : rollingBall).towards(facing);
-  image_speed = resting ? 0.2F : 0.33F;
+  showAnimation(*this, (resting ? restingBall : rollingBall).towards(facing), resting ? 0.2 : 0.33);
   drawBody(sprite_index, image_index);
 }
 

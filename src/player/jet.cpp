@@ -6,6 +6,7 @@
 #include "core/maths.hpp"
 #include "effects/explosions.hpp"
 #include "effects/puffs.hpp"
+#include "interface/run_flow.hpp"
 #include "player/controls.hpp"
 #include "player/death.hpp"
 #include "player/runner.hpp"
@@ -116,8 +117,7 @@ void obj_ixla_jet::alarm0() {
 }
 
 void obj_ixla_jet::alarm1() {
-  global.countTime = global.showHUD = false;
-  global.pauseGameState = global.playerLocked = true;
+  suspendPlay();
   room_goto(out00_story);
 }
 

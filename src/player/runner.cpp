@@ -139,8 +139,11 @@ void enterPlay(const Instance& player) {
   global.pSpawnFacingOut = 1;
 }
 
+void setPlayerLock(bool locked) { global.playerLocked = global.controlsLocked = locked; }
+
 void releasePlayer() {
-  global.playerLocked = global.controlsLocked = global.playerRespawning = false;
+  setPlayerLock(false);
+  global.playerRespawning = false;
   global.countTime = true;
 }
 

@@ -95,6 +95,8 @@ class Runner : public obj_par_Entity {
 
 /// Makes `player` the one in play: its place is the spawn point, the clock runs and nothing holds it.
 void enterPlay(const Instance& player);
+/// Holds the player for a cutscene, or lets it go.
+void setPlayerLock(bool locked);
 /// Lifts the locks and starts the clock.
 void releasePlayer();
 /// Stops the body while the player is locked, and tells whether that is so.

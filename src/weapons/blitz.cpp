@@ -1,7 +1,9 @@
 #include "weapons/blitz.hpp"
 
 #include "core/global.hpp"
+#include "core/maths.hpp"
 #include "weapons/damage.hpp"
+#include "weapons/shootable_deco.hpp"
 
 namespace ixla {
 namespace {
@@ -21,8 +23,9 @@ constexpr int scatter = 4;
 /// back.
 void jumpOnto(obj_fx_bullet_blitzInit& chain, obj_par_ShootableEnt& target) {
   if (&target == chain.prevTarget.get()) return;
-  chain.x = target.x + irandom_range(-scatter, scatter);
-  chain.y = target.y + irandom_range(-scatter, scatter);
+  const Point landing = scattered({target.x, target.y}, scatter, scatter);
+  chain.x = landing.x;
+  chain.y = landing.y;
   scr_damageEnemy(target, dmgOut, Knock::yes);
   if (!chain.hitTarget) chain.hopCount = blitz.hopCount;
   chain.hitTarget = true;

@@ -4,8 +4,7 @@ namespace ixla {
 namespace {
 
 /// A bullet that neither moves nor hurts. It only brushes the decor it lies on.
-class obj_par_Bullet : public Object<obj_par_Bullet> {
- public:
+struct obj_par_Bullet : Object<obj_par_Bullet> {
   static constexpr ObjectInfo info{.name = "obj_par_Bullet", .sprite = spr_dev_par_bullet};
 
   void beginStep() override {
@@ -13,8 +12,7 @@ class obj_par_Bullet : public Object<obj_par_Bullet> {
   }
 };
 
-class obj_fx_bullet_nail : public Object<obj_fx_bullet_nail, obj_par_Bullet> {
- public:
+struct obj_fx_bullet_nail : Object<obj_fx_bullet_nail, obj_par_Bullet> {
   static constexpr ObjectInfo info{.name = "obj_fx_bullet_nail", .sprite = spr_fx_bullet_nail, .depth = 43};
 };
 

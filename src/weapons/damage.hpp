@@ -1,6 +1,5 @@
 #pragma once
 
-#include "weapons/shootable_deco.hpp"
 #include "world/entity.hpp"
 
 namespace ixla {

@@ -1,6 +1,7 @@
 #include "weapons/drone.hpp"
 
 #include "core/debug.hpp"
+#include "core/global.hpp"
 #include "effects/lights.hpp"
 #include "player/ixla.hpp"
 #include "weapons/damage.hpp"
@@ -15,15 +16,10 @@ constexpr double homingSpread = 4;
 /// It makes for a point this far above the player's origin.
 constexpr double handHeight = 10;
 
-class obj_fx_bulletDrone_glow : public Object<obj_fx_bulletDrone_glow, obj_lightGlow_parent> {
- public:
+struct obj_fx_bulletDrone_glow : Object<obj_fx_bulletDrone_glow, obj_lightGlow_parent> {
   static constexpr ObjectInfo info{.name = "obj_fx_bulletDrone_glow", .sprite = spr_fx_bulletDrone_glow, .depth = -10};
 
-  void create() override {
-    image_speed = 0.15F;
-    image_index = irandom_range(0, 3);
-    image_alpha = 0.75F;
-  }
+  void create() override { shine(0.15F, 0.75F); }
 };
 
 const ObjectTypes<obj_fx_bulletDrone, obj_fx_bulletDrone_glow> types;

@@ -1,5 +1,6 @@
 #include "weapons/firing.hpp"
 
+#include "core/animation.hpp"
 #include "effects/debris.hpp"
 #include "player/ixla.hpp"
 #include "weapons/blitz.hpp"
@@ -76,9 +77,7 @@ void discharge(obj_ixla& player, Point muzzle) {
 void throwDrone(obj_ixla& player, Point muzzle) {
   if (!player.droneHome || player.throwing) return;
   discharge(player, muzzle);
-  player.sprite_index = mouse_x() < player.x ? spr_ixla_L_throw : spr_ixla_R_throw;
-  player.image_index = 0;
-  player.image_speed = 0.33F;
+  startAnimation(player, mouse_x() < player.x ? spr_ixla_L_throw : spr_ixla_R_throw, 0.33);
   player.throwing = true;
   player.droneHome = false;
 }

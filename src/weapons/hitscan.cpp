@@ -7,6 +7,7 @@
 #include "effects/particles.hpp"
 #include "weapons/damage.hpp"
 #include "weapons/range_finder.hpp"
+#include "weapons/shootable_deco.hpp"
 
 namespace ixla {
 namespace {

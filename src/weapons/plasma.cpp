@@ -4,6 +4,7 @@
 #include "effects/flashes.hpp"
 #include "effects/impacts.hpp"
 #include "weapons/damage.hpp"
+#include "weapons/shootable_deco.hpp"
 
 namespace ixla {
 namespace {

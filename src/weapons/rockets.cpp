@@ -1,5 +1,6 @@
 #include "weapons/rockets.hpp"
 
+#include "core/global.hpp"
 #include "core/maths.hpp"
 #include "effects/flashes.hpp"
 #include "player/ixla.hpp"

@@ -2,6 +2,7 @@
 
 #include "effects/particles.hpp"
 #include "weapons/damage.hpp"
+#include "weapons/shootable_deco.hpp"
 
 namespace ixla {
 namespace {

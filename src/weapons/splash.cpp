@@ -50,7 +50,7 @@ void blastEntities(const Instance& blast) {
 }
 
 void showBlast(const Instance& blast) {
-  instance_create<obj_fx_xplosionMed>(blast.x, blast.y);
+  explodeAt({blast.x, blast.y});
   instance_create<obj_screenShake>(0, 0);
 }
 

@@ -1,7 +1,7 @@
 #include "weapons/weapon_spawn.hpp"
 
 #include "core/debug.hpp"
-#include "core/global_input.hpp"
+#include "player/controls.hpp"
 #include "player/ixla.hpp"
 #include "weapons/terminal.hpp"
 
@@ -35,25 +35,19 @@ namespace {
 constexpr double restTime = 3;  // seconds
 
 /// The part of the station that stands in front of the player.
-class obj_ent_wpnSpawnFG : public Object<obj_ent_wpnSpawnFG> {
- public:
+struct obj_ent_wpnSpawnFG : Object<obj_ent_wpnSpawnFG> {
   static constexpr ObjectInfo info{.name = "obj_ent_wpnSpawnFG", .sprite = spr_ent_wpnSpawnFG, .depth = 30};
 };
 
 /// It has a frame for each weapon.
-class obj_ent_wpnSpawnFGIc : public Object<obj_ent_wpnSpawnFGIc> {
- public:
+struct obj_ent_wpnSpawnFGIc : Object<obj_ent_wpnSpawnFGIc> {
   static constexpr ObjectInfo info{.name = "obj_ent_wpnSpawnFGIc", .sprite = spr_ent_wpnSpawnFGIc, .depth = 29};
 
   void create() override { image_speed = 0; }
 };
 
 /// A terminal lifts the locks as it closes, so it must not open while something else holds the player.
-bool playerAsksForTerminal() {
-  if (global.playerRespawning || global.playerLocked) return false;
-  const obj_GlobalInput& input = globalInput();
-  return keyboard_check(input.k_up) || input.gp_LS_Up || gamepad_button_check_pressed(gp_padu);
-}
+bool playerAsksForTerminal() { return !global.playerRespawning && !global.playerLocked && asksForUp(); }
 
 const ObjectTypes<obj_ent_wpnSpawn, obj_lvl_ent_wpnPickup, obj_ent_wpnSpawnFG, obj_ent_wpnSpawnFGIc> types;
 
@@ -96,7 +90,7 @@ void obj_ent_wpnSpawn::openTerminal() {
 }
 
 void obj_ent_wpnSpawn::rest() {
-  if (wpn) wpn->instance_destroy();
+  wpn.destroy();
   alarm[0] = room_speed() * restTime;
 }
 

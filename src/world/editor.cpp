@@ -14,8 +14,6 @@ constexpr int ed_mode = 0;
 constexpr std::string_view lvldat_name = "New Level 00";
 constexpr Box ed_panel_Info{.left = 0, .top = 32, .right = 200, .bottom = 150};
 
-int cellAt(double pixel) { return static_cast<int>(floor(pixel / tile_size)); }
-
 int recordStyle(obj_editorGrid& editor, int cx, int cy) {
   return editor.lvldat_ds_grid_tstyle(cx, cy) = scr_autotile(mainLayer, cx, cy);
 }
@@ -26,8 +24,8 @@ const ObjectTypes<obj_editorGrid> types;
 
 void obj_editorGrid::create() {
   display_set_gui_size(guiWidth, guiHeight);
-  global.cellsW = cellAt(room_width());
-  global.cellsH = cellAt(room_height());
+  global.cellsW = cell_of(room_width());
+  global.cellsH = cell_of(room_height());
   lvldat_ds_grid_tmat = lvldat_ds_grid_tstyle = Grid<int>(global.cellsW, global.cellsH);
   scr_updateMainGridDS(*this);
   scr_makeSolid();
@@ -35,11 +33,11 @@ void obj_editorGrid::create() {
 
 void obj_editorGrid::mouseLeftHeld() {
   if (!global.playerLocked) return;
-  scr_placeNewTile(*this, cellAt(mouse_x()), cellAt(mouse_y()), lvldat_mainLayer_activeMaterial);
+  scr_placeNewTile(*this, cell_of(mouse_x()), cell_of(mouse_y()), lvldat_mainLayer_activeMaterial);
 }
 
 void obj_editorGrid::mouseRightHeld() {
-  if (global.playerLocked) scr_clearTile(*this, cellAt(mouse_x()), cellAt(mouse_y()));
+  if (global.playerLocked) scr_clearTile(*this, cell_of(mouse_x()), cell_of(mouse_y()));
 }
 
 void obj_editorGrid::step() {

@@ -1,6 +1,5 @@
 #include "world/editor_menus.hpp"
 
-#include "core/global.hpp"
 #include "interface/menu_input.hpp"
 #include "interface/menu_list.hpp"
 #include "interface/pen.hpp"
@@ -13,13 +12,12 @@ namespace {
 void drawTitle(Point titlePos, std::string_view titleSt) {
   draw_set_halign(fa_center);
   draw_set_font(fn_message_title);
-  draw_text_colour(titlePos.x, titlePos.y, titleSt, txtCol_red1, txtCol_red2, 1);
+  drawRed(titlePos.x, titlePos.y, titleSt);
   draw_set_font(fnt_pp2s);
 }
 
 /// The panel under the heading.
-class obj_ui_editor_newArenaMenu : public Object<obj_ui_editor_newArenaMenu> {
- public:
+struct obj_ui_editor_newArenaMenu : Object<obj_ui_editor_newArenaMenu> {
   static constexpr ObjectInfo info{.name = "obj_ui_editor_newArenaMenu", .sprite = spr_ui_editor_newArenaMenBG};
 };
 
@@ -30,23 +28,18 @@ class obj_ui_newMap : public Object<obj_ui_newMap> {
 
   void create() override { txtBox = instance_create<obj_ui_textboxMSG>(200, 150); }
 
-  void onDestroy() override {
-    if (txtBox) txtBox->instance_destroy();
-  }
+  void onDestroy() override { txtBox.destroy(); }
 
   void step() override {
-    const int move = eitherPressed(vk_down, 'S') - eitherPressed(vk_up, 'W');
-    menu.spos = cycled(menu.spos, move, menu.count());
-    if (keyboard_check_released(vk_enter) || keyboard_check_released(vk_space)) {
-      scr_ui_menu_main_submit(*this, menu.spos, firstStage);
-    }
+    const MenuKeys keys = readFixedMenuKeys();
+    menu.spos = cycled(menu.spos, keys.vertical, menu.count());
+    if (keys.submit) scr_ui_menu_main_submit(*this, menu.spos, firstStage);
   }
 
   void draw() override {
     drawTitle(titlePos, titleSt);
     for (int row = 0; row < menu.count(); ++row) {
-      draw_text_colour(menu.position.x + labelIndent, menu.rowTop(row), menu.labels[row], txtCol_slvr1, txtCol_slvr2,
-                       1);
+      drawSilver(menu.position.x + labelIndent, menu.rowTop(row), menu.labels[row]);
     }
     menu.drawBar(sprite_index, 0);
     draw_sprite(spr_ui_menuimg_01, 0, imgPos.x, imgPos.y);
@@ -59,10 +52,6 @@ class obj_ui_newMap : public Object<obj_ui_newMap> {
   static constexpr std::string_view titleSt = "!PRO TEST!";
   static constexpr double labelIndent = 64;
   static constexpr int firstStage = 0;
-
-  static bool eitherPressed(Key arrow, char letter) {
-    return keyboard_check_pressed(arrow) || keyboard_check_pressed(key_of(letter));
-  }
 
   MenuList menu{.labels = {"TEST", "STORY", "OPTIONS", "QUIT"}, .position = {32, 165}};
   Handle<obj_ui_textboxMSG> txtBox;
@@ -79,7 +68,7 @@ void obj_ui_editorTopNav::draw() {
   constexpr std::string_view titleSt = "NEW ARENA";
   draw_set_halign(fa_left);
   draw_set_font(fnt_cb);
-  draw_text_colour(miniTitlePos.x, miniTitlePos.y, miniTitleSt, txtCol_slvr1, txtCol_slvr2, 1);
+  drawSilver(miniTitlePos.x, miniTitlePos.y, miniTitleSt);
   drawTitle(titlePos, titleSt);
   resetPen();
 }

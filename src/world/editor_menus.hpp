@@ -5,8 +5,7 @@
 namespace ixla {
 
 /// The heading of the editor's menu screen.
-class obj_ui_editorTopNav : public Object<obj_ui_editorTopNav> {
- public:
+struct obj_ui_editorTopNav : Object<obj_ui_editorTopNav> {
   static constexpr ObjectInfo info{.name = "obj_ui_editorTopNav"};
 
   void draw() override;

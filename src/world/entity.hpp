@@ -58,8 +58,7 @@ class obj_par_ShootableEnt : public Object<obj_par_ShootableEnt, obj_par_Entity>
   void alarm11() override { hitCoolDown = false; }
 };
 
-class obj_par_Enemy : public Object<obj_par_Enemy, obj_par_ShootableEnt> {
- public:
+struct obj_par_Enemy : Object<obj_par_Enemy, obj_par_ShootableEnt> {
   static constexpr ObjectInfo info{.name = "obj_par_Enemy", .sprite = spr_dev_par_entity};
 };
 

@@ -7,8 +7,7 @@
 namespace ixla {
 
 /// Turns a room's painted tiles into the working level.
-class obj_lvldat_mainGridSetup : public Object<obj_lvldat_mainGridSetup> {
- public:
+struct obj_lvldat_mainGridSetup : Object<obj_lvldat_mainGridSetup> {
   static constexpr ObjectInfo info{.name = "obj_lvldat_mainGridSetup", .sprite = spr_editor_grid, .visible = false};
 
   void create() override;

@@ -4,8 +4,7 @@ namespace ixla {
 namespace {
 
 /// It has no parent, so nothing stands on it.
-class obj_sol_JumpThru : public Object<obj_sol_JumpThru> {
- public:
+struct obj_sol_JumpThru : Object<obj_sol_JumpThru> {
   static constexpr ObjectInfo info{.name = "obj_sol_JumpThru", .sprite = spr_sol_JumpThru, .fixed = true};
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/entity.hpp"
+
 namespace ixla {
 
 /// A shootable that the entity physics leave alone: it stands still or moves by its own means, passes through solids,

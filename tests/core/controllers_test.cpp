@@ -6,7 +6,7 @@
 #include "core/maths.hpp"
 #include "core/scores.hpp"
 #include "core/skew.hpp"
-#include "effects/screen_fades.hpp"
+#include "effects/lights.hpp"
 #include "interface/hud.hpp"
 #include "platform/graphics/drawing.hpp"
 #include "platform/input/input_state.hpp"

@@ -19,7 +19,7 @@ class Effects : public GameTest {
     step(60);
   }
 
-  static int population() { return Instances<Instance>(every_object).count(); }
+  static int population() { return with(every_object).count(); }
 };
 
 TEST_F(Effects, EachRemovesItselfOnTimeAndLeavesNothingBehind) {

@@ -2,6 +2,7 @@
 #include "level/level_test.hpp"
 #include "level/push_block.hpp"
 #include "weapons/damage.hpp"
+#include "weapons/shootable_deco.hpp"
 
 namespace ixla {
 namespace {

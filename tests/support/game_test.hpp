@@ -46,7 +46,7 @@ class GameTest : public testing::Test {
   static void ground(int left, int top, int right, int bottom);
   static obj_ixla& player() { return *instance_first<obj_ixla>(); }
   /// Reaches objects by name, as room files do.
-  static Instances<Instance> all(std::string_view object) { return Instances<Instance>(*engine::find_type(object)); }
+  static Instances<Instance> all(std::string_view object) { return with(*engine::find_type(object)); }
   static int count(std::string_view object) { return all(object).count(); }
 
   /// Ends the game and launches it again on the same save folder.

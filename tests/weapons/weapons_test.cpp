@@ -10,6 +10,7 @@
 #include "weapons/mine.hpp"
 #include "weapons/rockets.hpp"
 #include "weapons/saw.hpp"
+#include "weapons/shootable_deco.hpp"
 #include "weapons/splash.hpp"
 
 namespace ixla {
@@ -92,13 +93,13 @@ TEST_F(Weapons, EachKillsReloadsAndLeavesNothingBehind) {
   for (const Volley& volley : volleys) {
     SCOPED_TRACE(nameOf(volley.weapon));
     restartWith(volley.weapon);
-    const int instancesBefore = Instances<Instance>(every_object).count();
+    const int instancesBefore = with(every_object).count();
     targetAt(464).myHP = 1;
     play("press MouseLeft; step 1");
     EXPECT_EQ(stepsUntil([&] { return global.fireCount > volley.shots; }), volley.reloadSteps);
     play("release MouseLeft; step 600");
     EXPECT_EQ(global.kills, 1);
-    EXPECT_EQ(Instances<Instance>(every_object).count(), instancesBefore);
+    EXPECT_EQ(with(every_object).count(), instancesBefore);
     EXPECT_EQ(instance_first<obj_fx_pMan>()->pMan.count(), 0);
   }
 }

@@ -68,7 +68,8 @@ bool Errand::isDone() const { return isAtStation() ? global.touchedWeapon : role
 /// Not from above, where the hive would sleep through it.
 bool Errand::canShootTargetFrom(const Motion& moment) const {
   const bool stands = moment.onGround && !moment.inBall && moment.vx == 0 && moment.vy == 0;
-  return prey && stands && moment.y > prey->bbox().top && moment.y <= lowestStand && hasInSight(moment, *prey, gunRange);
+  return prey && stands && moment.y > prey->bbox().top && moment.y <= lowestStand &&
+         hasInSight(moment, *prey, gunRange);
 }
 
 void Errand::prepare(const Motion& start, bool armed) {
@@ -107,7 +108,8 @@ Strides Errand::find(const Motion& start, Manner manner) const {
 }
 
 Strides::const_iterator Errand::placeOnGuide(const Motion& moment, Keys held) const {
-  return std::ranges::find_if(guide, [&](const Stride& stride) { return areSame(stride.after, moment) && stride.keys == held; });
+  return std::ranges::find_if(
+      guide, [&](const Stride& stride) { return areSame(stride.after, moment) && stride.keys == held; });
 }
 
 }  // namespace ixla::playthrough

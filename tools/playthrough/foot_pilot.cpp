@@ -57,11 +57,13 @@ void FootPilot::listErrands() {
   const auto stations = goalsWhere([](const Goal& goal) { return goal.kind->role == GoalKind::station; });
   if (!global.touchedWeapon && !stations.empty()) errands.emplace_back(stations);
   for (const std::string_view name : targets) {
-    for (Instance& target : Instances<Instance>(*engine::find_type(name))) {
+    for (Instance& target : with(*engine::find_type(name))) {
       errands.emplace_back(*target.as<obj_par_ShootableEnt>());
     }
   }
-  const auto waysOut = goalsWhere([&](const Goal& goal) { return next ? goal.kind->role == GoalKind::exit && goal.link.goToRoom == next : goal.kind->role == GoalKind::ending; });
+  const auto waysOut = goalsWhere([&](const Goal& goal) {
+    return next ? goal.kind->role == GoalKind::exit && goal.link.goToRoom == next : goal.kind->role == GoalKind::ending;
+  });
   if (!waysOut.empty()) errands.emplace_back(waysOut);
   if (errands.empty()) throw std::runtime_error("there is no way on");
 }

@@ -6,8 +6,8 @@
 
 namespace ixla::playthrough {
 
-/// Runs the room's errands along the route finder's ways, shoots at the nearest enemy in sight, and kicks what stands in
-/// front of it. It never dodges.
+/// Runs the room's errands along the route finder's ways, shoots at the nearest enemy in sight, and kicks what stands
+/// in front of it. It never dodges.
 class FootPilot : public Pilot {
  public:
   /// For the running room, in which the player must be free to move. Without a next room it ends the stage.

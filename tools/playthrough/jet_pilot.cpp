@@ -26,7 +26,7 @@ std::optional<Keys> JetPilot::steer(Keys /*held*/) {
   const obj_ixla_jet& jet = *instance_first<obj_ixla_jet>();
   const double brakingDistance = jet.vy * abs(jet.vy);
   const double below = bestHeight(jet) - jet.y - brakingDistance;
-  return Keys{.up = below < -nearEnough, .down = below > nearEnough};
+  return Keys{.up = below<-nearEnough, .down = below> nearEnough};
 }
 
 double JetPilot::workLeft() const {

@@ -43,7 +43,9 @@ int record(const Options& options) {
     std::cout << "   FAILED  " << routes::nameOf(room()) << ": " << error.what() << '\n';
     passed = false;
   }
-  const std::filesystem::path file = passed && !options.only ? sourceFolder() / "tests" / "playthrough.replay" : gameAssets().catalogue.folder.parent_path() / "partial.replay";
+  const std::filesystem::path file = passed && !options.only
+                                         ? sourceFolder() / "tests" / "playthrough.replay"
+                                         : gameAssets().catalogue.folder.parent_path() / "partial.replay";
   if (!(std::ofstream(file) << recorder.replay())) throw std::runtime_error("cannot write " + file.string());
   std::cout << "Wrote " << file.string() << '\n';
   return passed ? 0 : 1;

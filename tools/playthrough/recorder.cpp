@@ -91,7 +91,8 @@ bool Recorder::tryRoom(Room next, Weapon weapon) {
   const double stepsPerSecond = room_speed();
   const Trial trial = findTrial(session, *pilotFor(next, weapon), dice.whole(0, 1 << 30));
   give(commandsFor(trial));
-  report << std::fixed << std::setprecision(1) << std::setw(7) << trial.size() / stepsPerSecond << " s" << std::setw(4) << std::ranges::count(trial, true, &Beat::beginsDodge) << " dodges  " << name
+  report << std::fixed << std::setprecision(1) << std::setw(7) << trial.size() / stepsPerSecond << " s" << std::setw(4)
+         << std::ranges::count(trial, true, &Beat::beginsDodge) << " dodges  " << name
          << (trial.back().hasArrived ? "" : ": stopped at " + nameOf(trial.back().place)) << std::endl;
   return trial.back().hasArrived;
 }

@@ -22,7 +22,6 @@ int main(int argc, char** argv) try {
 
   ixla::Session session(keepsSaves ? arguments[1] : "");
   ixla::runReplay(session, file.is_open() ? file : std::cin, std::cout);
-  session.engine().world.finish();
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "ixla-replay: " << error.what() << '\n';

@@ -22,7 +22,7 @@ constexpr int kickReach = 16;
 const Instance& instanceOf(const Goal& goal) {
   const Instance* nearest = nullptr;
   const auto distanceTo = [&](const Instance& it) { return point_distance(it.x, it.y, goal.place.x, goal.place.y); };
-  for (const Instance& it : Instances<Instance>(*engine::find_type(goal.kind->object))) {
+  for (const Instance& it : with(*engine::find_type(goal.kind->object))) {
     if (!nearest || distanceTo(it) < distanceTo(*nearest)) nearest = &it;
   }
   if (!nearest) throw std::runtime_error("the " + goal.name() + " is gone before the way begins");

@@ -114,7 +114,7 @@ class Command {
       output << "room " << roomName() << '\n';
       return;
     }
-    for (const Instance& instance : Instances<Instance>(objectNamed(subject))) {
+    for (const Instance& instance : with(objectNamed(subject))) {
       output << instance.type().info.name << ' ' << string(instance.x) << ' ' << string(instance.y) << ' '
              << spriteName(instance.sprite_index) << '\n';
     }
@@ -122,7 +122,7 @@ class Command {
 
   void count() {
     const ObjectType& type = objectNamed(word());
-    output << type.info.name << ' ' << Instances<Instance>(type).count() << '\n';
+    output << type.info.name << ' ' << with(type).count() << '\n';
   }
 
   void expect() {
@@ -132,7 +132,7 @@ class Command {
       if (wanted != roomName()) fail("the room is " + roomName() + ", not " + wanted);
       return;
     }
-    const int found = Instances<Instance>(objectNamed(subject)).count();
+    const int found = with(objectNamed(subject)).count();
     if (const int wanted = number<int>(); wanted != found) {
       fail("there are " + string(found) + " of " + subject + ", not " + string(wanted));
     }
@@ -161,7 +161,7 @@ class Command {
 
   void move() {
     const std::string name = word();
-    Instance* first = Instances<Instance>(objectNamed(name)).first();
+    Instance* first = with(objectNamed(name)).first();
     if (first == nullptr) fail("there is no " + name);
     moveTo(*first, point());
   }

@@ -2,11 +2,10 @@
 
 #include "core/dj.hpp"
 #include "core/progress.hpp"
-#include "effects/particles.hpp"
+#include "interface/run_flow.hpp"
 #include "player/ixla.hpp"
 #include "session/session.hpp"
 #include "world/autotile.hpp"
-#include "world/backdrop.hpp"
 #include "world/materials.hpp"
 
 namespace ixla {
@@ -46,7 +45,7 @@ void goTo(Room target) {
 /// Leaves whatever is going on, by way of the main menu, and starts a stage as PLAY does.
 void beginStageOf(Room target) {
   instance_activate_all();
-  instance_destroy_all<obj_ixla, obj_lvldat_BGFactory, obj_fx_pMan>();
+  dismantleStage();
   scr_resetLvLStatsFull();
   global.pauseGameState = true;
   global.countTime = false;

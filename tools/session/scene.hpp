@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/global.hpp"
 #include "level/portals.hpp"
 
 namespace ixla {

@@ -83,7 +83,7 @@ class Monkey {
     session.step();
     ++steps;
     int menus = 0;
-    for (const Instance& instance : Instances<Instance>(every_object)) {
+    for (const Instance& instance : with(every_object)) {
       if (!std::isfinite(instance.x + instance.y)) fail(std::string(instance.type().info.name) + " is nowhere");
       if (!instance.type().info.fixed && dynamic_cast<const OverlayMenu*>(&instance)) ++menus;
     }

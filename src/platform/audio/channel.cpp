@@ -67,8 +67,7 @@ Channel::~Channel() { alDeleteSources(1, &source_); }
 void Channel::set_gain(double gain) { alSourcef(source_, AL_GAIN, static_cast<float>(gain * level_)); }
 
 void Channel::place(const AudioEmitter::Placement& emitter, Point listener) {
-  // The set-back gives only the direction. The distance is that in the room, and nearer than the reference is no
-  // louder.
+  // The set-back gives only the direction. The distance is the room's, and nearer than the reference is no louder.
   const double across = emitter.x - listener.x;
   const double distance = std::max(std::hypot(across, emitter.y - listener.y), emitter.reference);
   const double scale = distance / std::hypot(across, listener_setback);

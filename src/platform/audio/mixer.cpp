@@ -15,8 +15,7 @@ constexpr double second = 1e6;
 constexpr double millisecond = 1e3;
 constexpr double never = std::numeric_limits<double>::infinity();
 
-/// An ended voice keeps its channel this long: the device lags the clock, and a stopped sound dies away without a
-/// click.
+/// An ended voice keeps its channel this long: the device lags the clock, and a stopped sound must not click.
 constexpr double lingering_time = 250 * millisecond;
 constexpr int most_channels = 2 * Mixer::most_voices;
 

@@ -36,11 +36,11 @@ class Body {
   explicit Body(const Instance& instance) : Body(instance, instance.x, instance.y) {}
 
   const Box& box() const { return box_; }
-  bool isPerPixel() const { return !shape_.mask.empty(); }
+  bool is_per_pixel() const { return !shape_.mask.empty(); }
 
   /// Whether a pixel of the box belongs to the mask.
   bool covers(int x, int y) const {
-    if (!isPerPixel()) return true;
+    if (!is_per_pixel()) return true;
     Point local{x + 0.5 - origin_.x, y + 0.5 - origin_.y};
     if (instance_.image_angle != 0) local = turned(local, -instance_.image_angle);
     const int column = pixel_of(local.x / instance_.image_xscale) + shape_.xoffset;
@@ -50,7 +50,7 @@ class Body {
 
   /// Whether `test(x, y)` holds for a pixel of the mask within `area`.
   template <class Test>
-  bool anyPixel(const Box& area, Test test) const {
+  bool any_pixel(const Box& area, Test test) const {
     for (int y = std::max(box_.top, area.top); y <= std::min(box_.bottom, area.bottom); ++y) {
       for (int x = std::max(box_.left, area.left); x <= std::min(box_.right, area.right); ++x) {
         if (covers(x, y) && test(x, y)) return true;
@@ -61,8 +61,8 @@ class Body {
 
   bool meets(const Body& other) const {
     if (box_.is_empty() || other.box_.is_empty() || !box_.overlaps(other.box_)) return false;
-    if (!isPerPixel() && !other.isPerPixel()) return true;
-    return anyPixel(other.box_, [&](int x, int y) { return other.covers(x, y); });
+    if (!is_per_pixel() && !other.is_per_pixel()) return true;
+    return any_pixel(other.box_, [&](int x, int y) { return other.covers(x, y); });
   }
 
  private:
@@ -114,21 +114,21 @@ struct Search {
   Test test;
 
   bool accepts(Instance& other) const { return &other != &caller && other.exists() && test(other); }
-  bool hasFixed() const { return type.instances.size() != type.movable.size(); }
+  bool has_fixed() const { return type.instances.size() != type.movable.size(); }
 
-  Instance* amongMovable() const {
+  Instance* among_movable() const {
     const auto found = std::ranges::find_if(type.movable, [&](Instance* other) { return accepts(*other); });
     return found == type.movable.end() ? nullptr : *found;
   }
 
-  Instance* amongFixed(const Box& area) const {
+  Instance* among_fixed(const Box& area) const {
     return World::current().fixed_grid().find(area,
                                               [&](Instance& other) { return other.type().is(type) && accepts(other); });
   }
 
   Instance* in(const Box& area) const {
-    Instance* found = amongMovable();
-    return found || !hasFixed() ? found : amongFixed(area);
+    Instance* found = among_movable();
+    return found || !has_fixed() ? found : among_fixed(area);
   }
 };
 
@@ -161,7 +161,7 @@ Box engine::place_box(const SpriteShape& shape, Point origin, double xscale, dou
 
 void FixedGrid::add(Instance& instance) {
   const Box box = instance.bbox();
-  const Box span = cellsOf(box);
+  const Box span = cells_of(box);
   for (int row = span.top; row <= span.bottom; ++row) {
     for (int column = span.left; column <= span.right; ++column) cells_(column, row).push_back({box, &instance});
   }
@@ -185,7 +185,7 @@ bool Instance::place_meeting(double atX, double atY, const Instance& other) cons
 bool Instance::touches_line(Point from, Point to, bool precise) const {
   const Body body(*this);
   const auto inside = Segment{from, to}.within(body.box());
-  if (!inside || !precise || !body.isPerPixel()) return inside.has_value();
+  if (!inside || !precise || !body.is_per_pixel()) return inside.has_value();
   const int samples = 1 + static_cast<int>(2 * inside->length());
   for (int i = 0; i <= samples; ++i) {
     const Point point = inside->at(static_cast<double>(i) / samples);
@@ -201,7 +201,7 @@ bool Instance::touches_circle(Point centre, double radius, bool precise) const {
   if (box.is_empty() || !inCircle(clamp(centre.x, box.left, box.right), clamp(centre.y, box.top, box.bottom))) {
     return false;
   }
-  return !precise || !body.isPerPixel() || body.anyPixel(circle_bounds(centre, radius), inCircle);
+  return !precise || !body.is_per_pixel() || body.any_pixel(circle_bounds(centre, radius), inCircle);
 }
 
 Instance* Instance::find_at_place(const ObjectType& type, double atX, double atY) const {
@@ -228,32 +228,33 @@ Instance* Instance::find_in_circle(const ObjectType& type, Point centre, double 
 
 Instance* Instance::find_on_line(const ObjectType& type, Point from, Point to, bool precise) const {
   const Search search{*this, type, [&](const Instance& other) { return other.touches_line(from, to, precise); }};
-  Instance* found = search.amongMovable();
-  if (found || !search.hasFixed()) return found;
+  Instance* found = search.among_movable();
+  if (found || !search.has_fixed()) return found;
   // Piece by piece, so that a long diagonal does not search its whole bounding box.
   const Segment line{from, to};
   const int pieces = 1 + static_cast<int>(line.length() / (2 * FixedGrid::cell_size));
   for (int i = 0; i < pieces && !found; ++i) {
-    found = search.amongFixed(Segment{line.at(static_cast<double>(i) / pieces), line.at((i + 1.0) / pieces)}.bounds());
+    found = search.among_fixed(Segment{line.at(static_cast<double>(i) / pieces), line.at((i + 1.0) / pieces)}.bounds());
   }
   return found;
 }
 
-bool Instance::meetsSolid(double atX, double atY) const {
+bool Instance::meets_solid(double atX, double atY) const {
   const Body body(*this, atX, atY);
   const auto blocks = [&](const Instance& other) { return other.type().info.solid && body.meets(Body(other)); };
   return Search{*this, every_object, blocks}.in(body.box()) != nullptr;
 }
 
 void Instance::move_bounce_solid() {
-  if (!meetsSolid(x, y)) return;
+  if (!meets_solid(x, y)) return;
   x -= hspeed_;
   y -= vspeed_;
   // The surface runs between the nearest free headings on either side; the new heading is its mirror image in it.
   const auto turnToFree = [&](int sense) {
     int turn = 0;
     const auto heading = [&] { return direction_ + sense * turn; };
-    while (turn < 180 && meetsSolid(x + lengthdir_x(speed_, heading()), y + lengthdir_y(speed_, heading()))) turn += 10;
+    while (turn < 180 && meets_solid(x + lengthdir_x(speed_, heading()), y + lengthdir_y(speed_, heading())))
+      turn += 10;
     return turn;
   };
   set_direction(direction_ + 180 + turnToFree(1) - turnToFree(-1));

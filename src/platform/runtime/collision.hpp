@@ -33,7 +33,7 @@ class FixedGrid {
   /// The first instance whose box overlaps `area` and that `test` accepts. `test` may see an instance more than once.
   template <class Test>
   Instance* find(const Box& area, Test test) const {
-    const Box span = cellsOf(area);
+    const Box span = cells_of(area);
     for (int row = span.top; row <= span.bottom; ++row) {
       for (int column = span.left; column <= span.right; ++column) {
         for (const Entry& entry : cells_(column, row)) {
@@ -46,7 +46,7 @@ class FixedGrid {
 
  private:
   /// The outermost cells also hold all that lies beyond them.
-  Box cellsOf(const Box& area) const {
+  Box cells_of(const Box& area) const {
     const auto column = [&](int x) { return std::clamp(x / cell_size, 0, cells_.columns() - 1); };
     const auto row = [&](int y) { return std::clamp(y / cell_size, 0, cells_.rows() - 1); };
     return {column(area.left), row(area.top), column(area.right), row(area.bottom)};

@@ -71,7 +71,7 @@ void Instance::path_start(Path path, double speed) {
   pathSpeed_ = speed;
 }
 
-void Instance::runAlarms() {
+void Instance::run_alarms() {
   static constexpr std::array handlers{&Instance::alarm0, &Instance::alarm1, &Instance::alarm2,  &Instance::alarm3,
                                        &Instance::alarm4, &Instance::alarm5, &Instance::alarm6,  &Instance::alarm7,
                                        &Instance::alarm8, &Instance::alarm9, &Instance::alarm10, &Instance::alarm11};

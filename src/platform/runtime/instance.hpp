@@ -71,7 +71,6 @@ class Instance {
   virtual void configure(Settings& /*settings*/) {}
   virtual void roomStart() {}
   virtual void roomEnd() {}
-  virtual void gameEnd() {}
   /// Runs inside `instance_destroy`, and not when the instance ends with its room.
   virtual void onDestroy() {}
 
@@ -195,10 +194,10 @@ class Instance {
 
   enum class State { active, deactivated, gone };
 
-  void runAlarms();
+  void run_alarms();
   void move();
   void animate();
-  bool meetsSolid(double atX, double atY) const;
+  bool meets_solid(double atX, double atY) const;
 
   const ObjectType* type_ = nullptr;
   State state_ = State::active;

@@ -37,6 +37,11 @@ class Handle {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
 
+  /// Destroys the instance, if it is still there.
+  void destroy() const {
+    if (*this) instance_->instance_destroy();
+  }
+
  private:
   Instance* instance_ = nullptr;
   std::weak_ptr<void> lifeline_;
@@ -49,7 +54,7 @@ class Instances {
  public:
   struct End {};
 
-  explicit Instances(const ObjectType& type) : list_(&type.instances), end_(list_->size()) { skipAbsent(); }
+  explicit Instances(const ObjectType& type) : list_(&type.instances), end_(list_->size()) { skip_absent(); }
 
   Instances begin() const { return *this; }
   End end() const { return {}; }
@@ -57,7 +62,7 @@ class Instances {
   T& operator*() const { return static_cast<T&>(*(*list_)[next_]); }
   void operator++() {
     ++next_;
-    skipAbsent();
+    skip_absent();
   }
 
   T* first() const { return next_ == end_ ? nullptr : &**this; }
@@ -68,7 +73,7 @@ class Instances {
   }
 
  private:
-  void skipAbsent() {
+  void skip_absent() {
     while (next_ < end_ && !(*list_)[next_]->exists()) ++next_;
   }
 
@@ -81,6 +86,8 @@ template <class T>
 Instances<T> with() {
   return Instances<T>(object_type<T>);
 }
+
+inline Instances<Instance> with(const ObjectType& type) { return Instances<Instance>(type); }
 
 /// Create has run when this returns.
 Instance& instance_create(double x, double y, const ObjectType& type);
@@ -126,7 +133,7 @@ void instance_create_if_missing() {
 template <class... T>
 void instance_destroy_all() {
   for (const ObjectType* type : {&object_type<T>...}) {
-    for (Instance& instance : Instances<Instance>(*type)) instance.instance_destroy();
+    for (Instance& instance : with(*type)) instance.instance_destroy();
   }
 }
 

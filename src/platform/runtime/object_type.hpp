@@ -68,7 +68,7 @@ constexpr ObjectType engine::describe() {
       .info = T::info, .parent = parent, .make = []() -> std::unique_ptr<Instance> { return std::make_unique<T>(); }};
 }
 
-/// Makes objects known by name, to room files and the replay runner. Each source file ends with one of these.
+/// Makes objects known by name, to room files and the replay runner. A source file lists its own in one of these.
 template <class... Objects>
 struct ObjectTypes {
   ObjectTypes() { (engine::register_type(object_type<Objects>), ...); }

@@ -71,13 +71,13 @@ bool PathGrid::is_blocked(int column, int row) const {
   return column < 0 || row < 0 || column >= columns_ || row >= rows_ || blocked_[row * columns_ + column];
 }
 
-std::optional<int> PathGrid::freeCellAt(Point point) const {
+std::optional<int> PathGrid::free_cell_at(Point point) const {
   const int column = static_cast<int>(floor(point.x / cellSize_));
   const int row = static_cast<int>(floor(point.y / cellSize_));
   return is_blocked(column, row) ? std::nullopt : std::optional(row * columns_ + column);
 }
 
-bool PathGrid::areConnected(int cell, int other) const {
+bool PathGrid::are_connected(int cell, int other) const {
   constexpr int unknown = -1;
   if (areas_.empty()) areas_.assign(blocked_.size(), unknown);
   if (areas_[cell] == unknown) {
@@ -94,9 +94,9 @@ bool PathGrid::areConnected(int cell, int other) const {
 }
 
 std::optional<Path> PathGrid::find_path(Point from, Point to) const {
-  const auto start = freeCellAt(from);
-  const auto goal = freeCellAt(to);
-  if (!start || !goal || !areConnected(*start, *goal)) return std::nullopt;
+  const auto start = free_cell_at(from);
+  const auto goal = free_cell_at(to);
+  if (!start || !goal || !are_connected(*start, *goal)) return std::nullopt;
 
   // A* from the goal to the start, so that the links it leaves behind point the way to go.
   struct Visit {

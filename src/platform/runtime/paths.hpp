@@ -16,7 +16,6 @@ class Path {
   explicit Path(std::vector<Point> points) : points_(std::move(points)) {}
 
   bool is_finished() const { return next_ == points_.size(); }
-  const std::vector<Point>& points() const { return points_; }
   /// Uses up `distance` of the path, and tells where that leads from `position`.
   Point advance(Point position, double distance);
 
@@ -39,8 +38,8 @@ class PathGrid {
   std::optional<Path> find_path(Point from, Point to) const;
 
  private:
-  std::optional<int> freeCellAt(Point point) const;
-  bool areConnected(int cell, int other) const;
+  std::optional<int> free_cell_at(Point point) const;
+  bool are_connected(int cell, int other) const;
 
   int columns_ = 0;
   int rows_ = 0;

@@ -62,7 +62,7 @@ class RoomReader {
       : catalogue_(catalogue),
         pictures_(pictures),
         legends_(read_toml(catalogue.folder / "backgrounds/tiles.toml")),
-        commonMarks_(readMarks(read_toml(catalogue.folder / "rooms/marks.toml"), {})) {}
+        commonMarks_(read_marks(read_toml(catalogue.folder / "rooms/marks.toml"), {})) {}
 
   RoomPlan read(const toml::table& file) const {
     reject_unknown_keys(file, {"size", "speed", "colour", "view", "backdrops", "instances", "marks", "layers"});
@@ -70,26 +70,26 @@ class RoomReader {
     RoomPlan plan{.width = width, .height = height, .speed = as_whole(required(file, "speed"), 1, 240)};
     if (file.contains("colour")) plan.colour = read_colour(file.at("colour"));
     if (file.contains("view")) plan.view = read_view(as_table(file.at("view")));
-    for (const toml::node& backdrop : list_or_empty(file, "backdrops")) readBackdrop(as_table(backdrop), plan);
+    for (const toml::node& backdrop : list_or_empty(file, "backdrops")) read_backdrop(as_table(backdrop), plan);
     for (const toml::node& instance : list_or_empty(file, "instances")) {
       plan.instances.push_back(
-          readPlacement(as_table(instance), {"at"}, as_wholes<2>(required(as_table(instance), "at"))));
+          read_placement(as_table(instance), {"at"}, as_wholes<2>(required(as_table(instance), "at"))));
     }
-    const Marks marks = file.contains("marks") ? readMarks(as_table(file.at("marks")), commonMarks_) : commonMarks_;
-    for (const toml::node& layer : list_or_empty(file, "layers")) readLayer(as_table(layer), marks, plan);
+    const Marks marks = file.contains("marks") ? read_marks(as_table(file.at("marks")), commonMarks_) : commonMarks_;
+    for (const toml::node& layer : list_or_empty(file, "layers")) read_layer(as_table(layer), marks, plan);
     return plan;
   }
 
  private:
-  Background namedBackground(const toml::node& node) const {
+  Background named_background(const toml::node& node) const {
     return {named(node, catalogue_.backgrounds, "background")};
   }
 
-  void readBackdrop(const toml::table& table, RoomPlan& plan) const {
+  void read_backdrop(const toml::table& table, RoomPlan& plan) const {
     reject_unknown_keys(table, {"layer", "image", "at", "visible", "htiled", "vtiled"});
     const auto [x, y] = point_or_origin(table, "at");
     plan.backgrounds[as_whole(required(table, "layer"), 0, std::tuple_size_v<BackgroundLayers> - 1)] = {
-        .index = namedBackground(required(table, "image")),
+        .index = named_background(required(table, "image")),
         .visible = flag_or(table, "visible", true),
         .htiled = flag_or(table, "htiled", false),
         .vtiled = flag_or(table, "vtiled", false),
@@ -98,8 +98,8 @@ class RoomReader {
   }
 
   /// Every key that is neither the engine's nor one of `placeKeys` is a setting of the object's own.
-  Placement readPlacement(const toml::table& table, std::initializer_list<std::string_view> placeKeys,
-                          std::array<int, 2> at) const {
+  Placement read_placement(const toml::table& table, std::initializer_list<std::string_view> placeKeys,
+                           std::array<int, 2> at) const {
     Placement placed{named_object(required(table, "object")), static_cast<double>(at[0]), static_cast<double>(at[1])};
     for (const auto& [key, value] : table) {
       if (key == "object" || std::ranges::count(placeKeys, key.str()) > 0) continue;
@@ -125,11 +125,11 @@ class RoomReader {
     return placed;
   }
 
-  Marks readMarks(const toml::table& table, Marks marks) const {
+  Marks read_marks(const toml::table& table, Marks marks) const {
     for (const auto& [key, value] : table) {
       if (key.length() != 1) reject(value, "a mark is one character");
       const toml::table& mark = as_table(value);
-      Placement placed = readPlacement(mark, {"anchor", "offset"}, point_or_origin(mark, "offset"));
+      Placement placed = read_placement(mark, {"anchor", "offset"}, point_or_origin(mark, "offset"));
       if (mark.contains("anchor")) anchor(placed, mark.at("anchor"));
       marks.insert_or_assign(key.str().front(), std::move(placed));
     }
@@ -145,15 +145,15 @@ class RoomReader {
     const ObjectInfo& info = placed.type->info;
     const Sprite sprite = info.mask ? info.mask : info.sprite;
     const Box box = sprite ? place_box(pictures_.shape(sprite), {}, placed.xscale, placed.yscale, placed.angle) : Box{};
-    placed.x += floor(spot.x * (tile_size - (box.right - box.left + 1))) - box.left;
-    placed.y += floor(spot.y * (tile_size - (box.bottom - box.top + 1))) - box.top;
+    placed.x += floor(spot.x * (tile_size - box.width())) - box.left;
+    placed.y += floor(spot.y * (tile_size - box.height())) - box.top;
   }
 
   /// The pictures that the characters of a layer stand for. A layer without a tile set holds only marks.
-  std::map<char, TileLayer::Cell> readLegend(const toml::table& layer) const {
+  std::map<char, TileLayer::Cell> read_legend(const toml::table& layer) const {
     std::map<char, TileLayer::Cell> legend;
     if (!layer.contains("set")) return legend;
-    const Background set = namedBackground(layer.at("set"));
+    const Background set = named_background(layer.at("set"));
     const toml::node& name = required(layer, "legend");
     if (!legends_.contains(as_text(name))) reject(name, "unknown legend " + as_text(name));
     for (const auto& [key, value] : as_table(legends_.at(as_text(name)))) {
@@ -166,9 +166,9 @@ class RoomReader {
     return legend;
   }
 
-  void readLayer(const toml::table& layer, const Marks& marks, RoomPlan& plan) const {
+  void read_layer(const toml::table& layer, const Marks& marks, RoomPlan& plan) const {
     reject_unknown_keys(layer, {"depth", "set", "legend", "at", "rows"});
-    const auto legend = readLegend(layer);
+    const auto legend = read_legend(layer);
     TileLayer* tiles =
         legend.empty() ? nullptr : &layer_at(plan.tiles, as_whole(required(layer, "depth")), plan.width, plan.height);
     const auto [left, top] = point_or_origin(layer, "at");

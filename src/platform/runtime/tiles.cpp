@@ -4,11 +4,8 @@
 #include "platform/runtime/world.hpp"
 
 namespace ixla {
-namespace {
 
 int cell_of(double pixel) { return static_cast<int>(floor(pixel / tile_size)); }
-
-}  // namespace
 
 std::optional<Tile> tile_layer_find(int depth, double x, double y) {
   const int column = cell_of(x);

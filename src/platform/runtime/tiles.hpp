@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/resource.hpp"
 #include "platform/runtime/grid.hpp"
@@ -9,6 +10,9 @@ namespace ixla {
 
 /// Tiles are squares of this size on a grid from the room's origin, one to a cell on each layer.
 inline constexpr int tile_size = 16;
+
+/// The column or row that a coordinate lies in.
+int cell_of(double pixel);
 
 struct Tile {
   Background background;

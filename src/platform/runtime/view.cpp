@@ -32,7 +32,7 @@ void reset_view(const RoomPlan& plan) {
 }
 
 void follow_view_object() {
-  const Instance* target = view_object ? Instances<Instance>(*view_object).first() : nullptr;
+  const Instance* target = view_object ? with(*view_object).first() : nullptr;
   if (target == nullptr) return;
   follow(view_xview, view_wview, floor(target->x), view_hborder, view_hspeed, room_width());
   follow(view_yview, view_hview, floor(target->y), view_vborder, view_vspeed, room_height());

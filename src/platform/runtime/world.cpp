@@ -97,8 +97,8 @@ void World::dispatch(Event event, const Arguments&... arguments) {
 void World::step() {
   for (const SteamReply& reply : Online::current().take_replies()) dispatch(&Instance::asyncSteam, reply);
   dispatch(&Instance::beginStep);
-  dispatch(&Instance::runAlarms);
-  dispatchInput();
+  dispatch(&Instance::run_alarms);
+  dispatch_input();
   dispatch(&Instance::step);
   dispatch(&Instance::move);
   dispatch(check_outside_room);
@@ -115,13 +115,13 @@ void World::step() {
 
 void World::step_alone(Instance& instance) {
   instance.beginStep();
-  instance.runAlarms();
+  instance.run_alarms();
   instance.step();
   instance.move();
   instance.endStep();
 }
 
-void World::dispatchInput() {
+void World::dispatch_input() {
   for (const Key key : Input::current().held_keys()) dispatch(&Instance::keyHeld, key);
   if (mouse_check_button(mb_left)) dispatch(&Instance::mouseLeftHeld);
   if (mouse_check_button(mb_right)) dispatch(&Instance::mouseRightHeld);
@@ -137,15 +137,15 @@ void World::draw() {
 
   Graphics& graphics = Graphics::current();
   graphics.begin_room(visible_area(), plan().colour);
-  drawRoom();
-  drawPass(&Instance::drawEnd);
+  draw_room();
+  draw_pass(&Instance::drawEnd);
   graphics.begin_gui();
-  drawPass(&Instance::drawGui);
+  draw_pass(&Instance::drawGui);
   if (!is_leaving_room()) graphics.end_frame(Input::current().pointer());
 }
 
 /// Tiles and particles lie in front of the instances that are deeper than they are, and behind the others.
-void World::drawRoom() {
+void World::draw_room() {
   constexpr float particle_depth = 0;
   std::ranges::sort(tiles_, std::greater(), &TileLayer::depth);
   std::size_t layersDrawn = 0;
@@ -161,23 +161,23 @@ void World::drawRoom() {
   draw_background_layers();
   for (const auto [depth, instance] : drawOrder_) {
     drawSceneryDownTo(depth);
-    if (isDrawn(*instance)) instance->draw();
+    if (is_drawn(*instance)) instance->draw();
   }
   drawSceneryDownTo(std::numeric_limits<float>::lowest());
 }
 
-void World::drawPass(void (Instance::*event)()) {
+void World::draw_pass(void (Instance::*event)()) {
   for (const auto [depth, instance] : drawOrder_) {
-    if (isDrawn(*instance)) (instance->*event)();
+    if (is_drawn(*instance)) (instance->*event)();
   }
 }
 
 void World::settle() {
-  while (is_leaving_room()) enterRoom();
+  while (is_leaving_room()) enter_room();
   sweep();
 }
 
-void World::enterRoom() {
+void World::enter_room() {
   const Room target = std::exchange(nextRoom_, {});
   dispatch(&Instance::roomEnd);
   for (Instance* instance : every_object.instances) {
@@ -194,11 +194,6 @@ void World::enterRoom() {
   for (Instance* instance : std::span(every_object.instances).subspan(travellers)) instance->placed_ = true;
   roomCode_(room_);
   dispatch(&Instance::roomStart);
-}
-
-void World::finish() {
-  nextRoom_ = {};
-  dispatch(&Instance::gameEnd);
 }
 
 }  // namespace ixla::engine

@@ -25,8 +25,6 @@ class World : public Current<World> {
   static void step_alone(Instance& instance);
   /// Carries out what has been asked for between steps: frees removed instances, changes the room.
   void settle();
-  /// Runs Game End.
-  void finish();
 
   Room room() const { return room_; }
   const RoomPlan& plan() const { return rooms_[room_.index]; }
@@ -51,12 +49,12 @@ class World : public Current<World> {
 
   template <class Event, class... Arguments>
   void dispatch(Event event, const Arguments&... arguments);
-  void dispatchInput();
+  void dispatch_input();
   void draw();
-  void drawRoom();
-  void drawPass(void (Instance::*event)());
-  bool isDrawn(const Instance& instance) const { return instance.visible && instance.exists() && !is_leaving_room(); }
-  void enterRoom();
+  void draw_room();
+  void draw_pass(void (Instance::*event)());
+  bool is_drawn(const Instance& instance) const { return instance.visible && instance.exists() && !is_leaving_room(); }
+  void enter_room();
   void sweep();
 
   std::span<const RoomPlan> rooms_;
