@@ -19,7 +19,7 @@ TEST_F(Playthrough, FinishesTheGameByWhatAPlayerCanDo) {
   }
 
   ASSERT_NO_THROW(runReplay(session(), replay)) << "after changing a room or a rule, run: ixla-playthrough";
-  EXPECT_EQ(play("count obj_ui_FinalStats"), "obj_ui_FinalStats 1\n");
+  EXPECT_EQ(count("obj_ui_FinalStats"), 1);
   EXPECT_TRUE(isRealTime(global.lvlTimeBestSFull));
 }
 

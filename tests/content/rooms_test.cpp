@@ -6,6 +6,7 @@
 
 #include "session/scene.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 #include "support/game_test.hpp"
 #include "world/materials.hpp"
 #include "world/movement.hpp"
@@ -45,7 +46,7 @@ std::vector<RoomFacts> readFacts() {
 }
 
 std::string describe(std::string_view object, double x, double y) {
-  return std::string(object) + " " + string(x) + " " + string(y);
+  return std::string(object) + " " + nameOf(Point{x, y});
 }
 
 std::string describe(const Instance& instance) { return describe(instance.type().info.name, instance.x, instance.y); }
@@ -53,7 +54,7 @@ std::string describe(const Instance& instance) { return describe(instance.type()
 std::string describeSettings(const Placement& placed) {
   std::string text(placed.type->info.name);
   for (const auto& [key, number, target] : placed.settings) {
-    text += " " + key + "=" + (target ? std::string(gameAssets().catalogue.rooms[target.index]) : string(number));
+    text += " " + key + "=" + (target ? nameOf(target) : string(number));
   }
   return text;
 }
@@ -67,7 +68,7 @@ bool isBuried(const Instance& instance) {
 class Rooms : public GameTest, public testing::WithParamInterface<RoomFacts> {
  protected:
   Room tested = roomNamed(GetParam().name);
-  const engine::RoomPlan& plan = gameAssets().rooms[tested.index];
+  const engine::RoomPlan& plan = planOf(tested);
 };
 
 TEST_P(Rooms, HoldWhatTheGameReliesOn) {

@@ -1,5 +1,6 @@
 #include "resources/catalogue.hpp"
 #include "routes/ways.hpp"
+#include "session/words.hpp"
 #include "support/game_test.hpp"
 
 namespace ixla::routes {
@@ -8,7 +9,7 @@ namespace {
 class RecordedRoutes : public GameTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(RecordedRoutes, WalkEveryWay) {
-  const Room room{engine::index_of(gameCatalogue().rooms, GetParam())};
+  const Room room = roomNamed(GetParam());
   const std::vector<Way> ways = waysOf(room);
   if (ways.empty()) return;
   SCOPED_TRACE("after changing the room, run: ixla-routes " + nameOf(room));

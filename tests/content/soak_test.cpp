@@ -9,6 +9,7 @@
 #include "player/death.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 #include "soak/monkey.hpp"
 #include "support/game_test.hpp"
 
@@ -17,7 +18,7 @@ namespace {
 
 TEST(Soak, RandomInputBreaksNoRoomAndTheMenuStaysWithinReach) {
   for (Room room{0}; room.index < std::ssize(gameAssets().rooms); ++room.index) {
-    EXPECT_NO_THROW(soak(room, room.index, 600)) << gameAssets().catalogue.rooms[room.index];
+    EXPECT_NO_THROW(soak(room, room.index, 600)) << nameOf(room);
   }
 }
 
@@ -87,6 +88,7 @@ TEST_F(Endurance, AGameKilledWhileSavingLeavesAWholeFile) {
   scr_globalSave();
   for (int delay = 0; delay < 3000; delay += 150) {
     const pid_t saver = fork();
+    ASSERT_NE(saver, -1);  // To `kill`, that would mean every process.
     while (saver == 0) scr_globalSave();
     usleep(delay);
     kill(saver, SIGKILL);

@@ -10,7 +10,6 @@
 #include "interface/hud.hpp"
 #include "platform/graphics/drawing.hpp"
 #include "platform/input/input_state.hpp"
-#include "platform/online/online.hpp"
 #include "support/game_test.hpp"
 
 namespace ixla {
@@ -99,18 +98,16 @@ TEST_F(Controllers, TheClocksMinuteIs3595Steps) {
 }
 
 TEST_F(Controllers, OnlyARealTimeIsUploaded) {
-  const auto rows = [](const std::string& board) {
-    steam_download_scores(board, 1, 5);
-    return json_decode_entries(engine::Online::current().take_replies().at(0).entries).value().size();
-  };
   EXPECT_TRUE(steam_get_achievement("ACH_DEPLOYED_2_1"));
   scr_submitSteamFullTime();
   scr_submitSteamScore(false, 2, 90);
-  EXPECT_EQ(rows("R151107 TOTALBEST") + rows("R151107 LVL2"), 0U);
+  EXPECT_TRUE(scoresOn("R151107 TOTALBEST").empty());
+  EXPECT_TRUE(scoresOn("R151107 LVL2").empty());
   global.lvlTimeBestSFull = 900;
   scr_submitSteamFullTime();
   scr_submitSteamScore(true, 2, 90);
-  EXPECT_EQ(rows("R151107 TOTALBEST") + rows("R151107 LVL2"), 2U);
+  EXPECT_EQ(scoresOn("R151107 TOTALBEST"), std::vector{900});
+  EXPECT_EQ(scoresOn("R151107 LVL2"), std::vector{90});
 }
 
 TEST_F(Controllers, FadesLastAsLongAsFloatsMakeThem) {
@@ -119,7 +116,7 @@ TEST_F(Controllers, FadesLastAsLongAsFloatsMakeThem) {
       {"oFxFadeIn", 20}, {"obj_fx_whiteIn", 41}, {"obj_fx_whiteInHalf_req", 27}, {"obj_fx_redIn", 201}};
   for (const auto& [name, steps] : lifetimes) {
     play("spawn " + name + " 0 0");
-    EXPECT_EQ(stepsUntil([&] { return play("count " + name) == name + " 0\n"; }), steps) << name;
+    EXPECT_EQ(stepsUntil([&] { return count(name) == 0; }), steps) << name;
   }
   play("spawn oFxRoomGoTo 0 0; step 5; expect room gs01_spawnCenter; step 1; expect room gs01_topLeft");
 }

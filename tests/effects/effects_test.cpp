@@ -12,14 +12,9 @@
 namespace ixla {
 namespace {
 
-class Effects : public GameTest {
+class Effects : public ArenaTest {
  protected:
-  Effects() {
-    arena();
-    step(60);
-  }
-
-  static int population() { return with(every_object).count(); }
+  Effects() { step(60); }
 };
 
 TEST_F(Effects, EachRemovesItselfOnTimeAndLeavesNothingBehind) {
@@ -71,7 +66,7 @@ TEST_F(Effects, EachRemovesItselfOnTimeAndLeavesNothingBehind) {
   const auto systems = ParticleSystem::all().size();
   for (const auto& [name, steps, slack, framesPerStep] : cases) {
     SCOPED_TRACE(name);
-    const Handle<Instance> effect = instance_create(600, 300, *engine::find_type(name));
+    const Handle<Instance> effect = spawn(name, 600, 300);
     const double animation = framesPerStep > 0 ? sprite_get_number(effect->sprite_index) / framesPerStep : 0;
     EXPECT_NEAR(stepsUntil([&] { return !effect; }), animation + steps, slack);
     EXPECT_NE(stepsUntil([&] { return population() == before; }), -1);
@@ -117,14 +112,14 @@ TEST_F(Effects, BloodSticksAndCasingsBounce) {
 TEST_F(Effects, ThePlayerRaisesDustAndPuffs) {
   play("press Space; step 1");
   EXPECT_EQ(count("obj_fx_jumpFXFloor"), 1);
-  stepsUntil([] { return instance_exists<obj_fx_Dust>(); });
+  stepsUntilThereIs("obj_fx_Dust");
   EXPECT_EQ(count("obj_fx_Dust"), 4);
   play("release Space; step 60");
   EXPECT_EQ(count("obj_fx_Dust"), 0);
 
-  ground(640, 0, 656, floorY);
+  wall(640);
   play("press D");
-  EXPECT_NE(stepsUntil([] { return instance_exists<obj_fx_Dust>(); }, 60), -1);
+  EXPECT_NE(stepsUntilThereIs("obj_fx_Dust", 60), -1);
   play("step 90; press Space; step 8; release Space; step 1; press Space; step 1");
   EXPECT_EQ(count("obj_fx_jumpFXWallR"), 1);
   EXPECT_EQ(count("obj_fx_jumpFXWallL"), 0);
@@ -176,9 +171,8 @@ TEST_F(Effects, RainStopsAtTheGround) {
 }
 
 TEST_F(Effects, BackgroundRainStartsAboveItsPlaceAndFallsThroughTheGround) {
-  auto& rain = static_cast<Rain&>(instance_create(600, 0, *engine::find_type("obj_fx_rainBG")));
+  auto& rain = static_cast<Rain&>(spawn("obj_fx_rainBG", 600, 0));
   rain.image_yscale = 16;
-  rain.roomStart();
   const auto lowest = [&] { return std::ranges::max(rain.drops(), {}, &Point::y).y; };
   EXPECT_LE(lowest(), 0);
   EXPECT_GT(stepsUntil([&] { return lowest() > 500; }), 50);

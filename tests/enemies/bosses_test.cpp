@@ -1,12 +1,12 @@
-#include "enemies/enemy_test.hpp"
 #include "level/portals.hpp"
 #include "player/jet.hpp"
+#include "support/game_test.hpp"
 #include "weapons/jet_shot.hpp"
 
 namespace ixla {
 namespace {
 
-using LargeHive = EnemyTest;
+using LargeHive = ArenaTest;
 
 TEST_F(LargeHive, HealsUntilThePlayerComesDownThenSpitsUntilItsDeathWinsTheStage) {
   ground(368, 160, 432, 176);
@@ -32,7 +32,7 @@ TEST_F(LargeHive, DoesNotWakeOnThePlayersHeightInTheRoomBefore) {
   PortalLink{.directionOut = 1, .goToRoom = gs01_hiveCenter, .exitSpawnToX = 48, .exitSpawnToY = 80}.carry(player());
   step(3);
   ASSERT_EQ(room(), gs01_hiveCenter);
-  Instance& hive = *all("obj_enemy_largeHiveCenter").first();
+  Instance& hive = first("obj_enemy_largeHiveCenter");
   hurt(hive, 200);
   step();
   EXPECT_EQ(hive.as<obj_par_ShootableEnt>()->myHP, 250);
@@ -48,11 +48,11 @@ TEST_F(LargeHive, LeavingItsRoomSilencesItsSpawnAndDoesNotEndTheStage) {
   EXPECT_EQ(count("obj_ui_LvLComplete"), 0);
 }
 
-class Ship : public EnemyTest {
+class Ship : public ArenaTest {
  protected:
-  void SetUp() override {
+  Ship() {
     play("room jl_0_0; clear; remove obj_ixla_jet");
-    ship = instance_create(800, 288, *engine::find_type("obj_enemy_VertiShipBig")).as<obj_par_ShootableEnt>();
+    ship = spawn("obj_enemy_VertiShipBig", 800, 288).as<obj_par_ShootableEnt>();
   }
 
   Handle<obj_par_ShootableEnt> ship;
@@ -74,7 +74,7 @@ TEST_F(Ship, RacesInThenSwingsWhileMinesCrossTheView) {
   ASSERT_GT(count("obj_enemy_hoverMine_s"), 0);
   EXPECT_LE(count("obj_enemy_hoverMine_s"), 5);
   EXPECT_EQ(count("obj_enemy_hoverMineGlow"), count("obj_enemy_hoverMine_s"));
-  EXPECT_EQ(all("obj_enemy_hoverMineGlow").first()->x, all("obj_enemy_hoverMine_s").first()->x);
+  EXPECT_EQ(first("obj_enemy_hoverMineGlow").x, first("obj_enemy_hoverMine_s").x);
 }
 
 TEST_F(Ship, ItsMineExplodesOnTheJet) {

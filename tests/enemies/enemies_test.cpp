@@ -1,9 +1,9 @@
-#include "enemies/enemy_test.hpp"
+#include "support/game_test.hpp"
 
 namespace ixla {
 namespace {
 
-using Enemies = EnemyTest;
+using Enemies = ArenaTest;
 
 TEST_F(Enemies, EachKillsAPlayerThatStandsStill) {
   struct Case {
@@ -173,7 +173,7 @@ TEST_F(Enemies, AJellyHiveKeepsThreeJelliesAndReplacesTheDead) {
   EXPECT_EQ(count("obj_enemy_jellyHiveSpawn"), 3);
   EXPECT_EQ(count("obj_enemy_jellyHiveEgg"), 0);
   EXPECT_EQ(global.kills, 0);
-  hurt(*all("obj_enemy_jellyHiveSpawn").first(), 3);
+  hurt(first("obj_enemy_jellyHiveSpawn"), 3);
   EXPECT_NE(stepsUntilThereIs("obj_enemy_jellyHiveEgg", 91), -1);
 }
 
@@ -207,7 +207,7 @@ TEST_F(Enemies, ASnailIsHarmlessButItsSporesRipen) {
   spawn("obj_enemy_snail", 400, floorY);
   EXPECT_EQ(stepsUntilThereIs("obj_fx_hazardShroomz"), 180);
   ASSERT_FALSE(global.playerRespawning);
-  player().x = all("obj_fx_hazardShroomz").first()->x;
+  player().x = first("obj_fx_hazardShroomz").x;
   EXPECT_NEAR(stepsUntilDeath(), 70, 1);
 }
 

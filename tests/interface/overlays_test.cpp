@@ -11,14 +11,12 @@
 namespace ixla {
 namespace {
 
-class OverlayTest : public GameTest {
+class Overlays : public ArenaTest {
  protected:
-  OverlayTest() { arena(); }
-
   void pause() { play("tap Escape; step 30"); }
   void die() {
     scr_player_hitHazard(player());
-    ASSERT_GE(stepsUntil(instance_exists<obj_ui_death>), 0);
+    ASSERT_GE(stepsUntilThereIs("obj_ui_death"), 0);
   }
   static void setClock(int minutes, double seconds) {
     global.currentLvlTimeM = minutes;
@@ -30,18 +28,11 @@ class OverlayTest : public GameTest {
     pointAtRow(row);
     play("tap MouseLeft");
   }
-
-  /// The best time on a leaderboard, if it has any.
-  static std::optional<int> boardLeader(const std::string& board) {
-    steam_download_scores(board, 1, 1);
-    const auto rows = json_decode_entries(engine::Online::current().take_replies().back().entries);
-    return rows && !rows->empty() ? std::optional(rows->front().score) : std::nullopt;
-  }
 };
 
 int pauseRow() { return instance_first<obj_ui_Pause>()->menu.spos; }
 
-TEST_F(OverlayTest, KeysWaitHalfASecondThenMoveRoundTheList) {
+TEST_F(Overlays, KeysWaitHalfASecondThenMoveRoundTheList) {
   play("tap Escape; tap Down; tap Enter; step 26; expect obj_ui_Pause 1");
   EXPECT_EQ(pauseRow(), 0);
   const std::pair<const char*, int> moves[] = {
@@ -54,7 +45,7 @@ TEST_F(OverlayTest, KeysWaitHalfASecondThenMoveRoundTheList) {
   play("press Space; step 5; expect obj_ui_Pause 1; release Space; step 1; expect obj_ui_Pause 0");
 }
 
-TEST_F(OverlayTest, AClickSubmitsTheRowThatWasPressed) {
+TEST_F(Overlays, AClickSubmitsTheRowThatWasPressed) {
   play("tap Escape");
   for (const char* miss : {"360 434", "600 434", "480 422", "480 448", "480 455"}) {
     play(std::string("mouse ") + miss + "; press MouseLeft; step 1; mouse 480 434; release MouseLeft; step 1");
@@ -63,7 +54,7 @@ TEST_F(OverlayTest, AClickSubmitsTheRowThatWasPressed) {
   play("mouse 480 514; press MouseLeft; step 1; mouse 10 10; release MouseLeft; step 1; expect room men_Main");
 }
 
-TEST_F(OverlayTest, LettingGoOfFireAfterDyingChoosesNothing) {
+TEST_F(Overlays, LettingGoOfFireAfterDyingChoosesNothing) {
   pointAtRow(1);
   play("press MouseLeft; step 1");
   die();
@@ -73,7 +64,7 @@ TEST_F(OverlayTest, LettingGoOfFireAfterDyingChoosesNothing) {
   EXPECT_FALSE(instance_exists<obj_ixla>());
 }
 
-TEST_F(OverlayTest, PauseHoldsThePlayerAndTheClock) {
+TEST_F(Overlays, PauseHoldsThePlayerAndTheClock) {
   play("press D; step 10; tap Escape");
   const double clock = global.currentLvlTimeS;
   play("step 100; expect obj_ixla 0");
@@ -85,7 +76,7 @@ TEST_F(OverlayTest, PauseHoldsThePlayerAndTheClock) {
   EXPECT_GT(global.currentLvlTimeS, clock);
 }
 
-TEST_F(OverlayTest, ThePausedPictureStandsStillInAnyView) {
+TEST_F(Overlays, ThePausedPictureStandsStillInAnyView) {
   globalDisplay().overlayActive = false;  // The light goes on changing.
   for (const auto& [width, tilt] : {std::pair{480.0, 0.0}, {960, 0}, {480, 3}}) {
     view_angle = tilt;
@@ -105,7 +96,7 @@ TEST_F(OverlayTest, ThePausedPictureStandsStillInAnyView) {
   }
 }
 
-TEST_F(OverlayTest, TheCloudsDriftOnThroughAPause) {
+TEST_F(Overlays, TheCloudsDriftOnThroughAPause) {
   pause();
   const engine::Image before = session().photograph();
   step(100);
@@ -115,7 +106,7 @@ TEST_F(OverlayTest, TheCloudsDriftOnThroughAPause) {
   EXPECT_GT(differing, 0);
 }
 
-TEST_F(OverlayTest, EveryWayOutOfThePauseGivesBackTheDisplay) {
+TEST_F(Overlays, EveryWayOutOfThePauseGivesBackTheDisplay) {
   for (const int row : {0, 1, 2}) {
     pause();
     clickRow(row);
@@ -124,7 +115,7 @@ TEST_F(OverlayTest, EveryWayOutOfThePauseGivesBackTheDisplay) {
   }
 }
 
-TEST_F(OverlayTest, NoSceneLeavesAnythingBehindForTheNextStart) {
+TEST_F(Overlays, NoSceneLeavesAnythingBehindForTheNextStart) {
   constexpr int again = 1;
   constexpr int toMenu = 2;
   for (const char* scene : {
@@ -153,7 +144,7 @@ TEST_F(OverlayTest, NoSceneLeavesAnythingBehindForTheNextStart) {
   }
 }
 
-TEST_F(OverlayTest, RetryKeepsTheClockAndDropsTheRating) {
+TEST_F(Overlays, RetryKeepsTheClockAndDropsTheRating) {
   setClock(2, 10);
   die();
   play("tap Escape; expect obj_ui_Pause 0; step 30; tap Enter; expect obj_ui_death 0");
@@ -163,7 +154,7 @@ TEST_F(OverlayTest, RetryKeepsTheClockAndDropsTheRating) {
   EXPECT_FALSE(global.playerLocked || global.playerRespawning || global.pauseGameState);
 }
 
-TEST_F(OverlayTest, OnlyTheFirstOfDeathAndVictoryOpens) {
+TEST_F(Overlays, OnlyTheFirstOfDeathAndVictoryOpens) {
   setClock(2, 10);
   die();
   play("spawn obj_ui_LvLComplete 0 0; expect obj_ui_LvLComplete 0");
@@ -176,11 +167,11 @@ TEST_F(OverlayTest, OnlyTheFirstOfDeathAndVictoryOpens) {
   EXPECT_FALSE(global.playerLocked || global.playerRespawning);
 }
 
-TEST_F(OverlayTest, TheEndOfTheStageClosesAnOpenTerminal) {
+TEST_F(Overlays, TheEndOfTheStageClosesAnOpenTerminal) {
   play("spawn obj_ent_wpnSelectionUI 0 0; spawn obj_ui_LvLComplete 0 0; expect obj_ent_wpnSelectionUI 0");
 }
 
-TEST_F(OverlayTest, LeavingACompletedStageSetsTheNextOnesRating) {
+TEST_F(Overlays, LeavingACompletedStageSetsTheNextOnesRating) {
   struct Case {
     int stage;
     GameMode before;
@@ -209,7 +200,7 @@ TEST_F(OverlayTest, LeavingACompletedStageSetsTheNextOnesRating) {
   }
 }
 
-TEST_F(OverlayTest, ACompletedStageIsRecordedForGood) {
+TEST_F(Overlays, ACompletedStageIsRecordedForGood) {
   for (const int seconds : {30, 20, 25}) {
     arena();
     setClock(1, seconds);
@@ -217,7 +208,7 @@ TEST_F(OverlayTest, ACompletedStageIsRecordedForGood) {
   }
   relaunch();
   EXPECT_EQ(global.lvlTimeBestS[1], 80);
-  EXPECT_EQ(boardLeader(stageBoard(1)), 80);
+  EXPECT_EQ(scoresOn(stageBoard(1)), (std::vector{80, 90}));
   EXPECT_EQ(global.LvLReached, 2);
   EXPECT_EQ(global.lvlDiffSolved[1], NORMAL);
   EXPECT_TRUE(steam_get_achievement("ACH_PACIFIST_S01_2_7"));
@@ -225,16 +216,16 @@ TEST_F(OverlayTest, ACompletedStageIsRecordedForGood) {
   EXPECT_FALSE(steam_get_achievement("ACH_STAGE01_HARD_2_14"));
 }
 
-TEST_F(OverlayTest, TheDebugKeyCompletesAStageAndEarnsNothing) {
+TEST_F(Overlays, TheDebugKeyCompletesAStageAndEarnsNothing) {
   play("tap N; expect obj_ui_LvLComplete 0");
   global.allowDebug = true;
   play("tap N; expect obj_ui_LvLComplete 1");
   EXPECT_EQ(global.LvLReached, 2);
-  EXPECT_FALSE(boardLeader(stageBoard(1)));
+  EXPECT_TRUE(scoresOn(stageBoard(1)).empty());
   EXPECT_FALSE(steam_get_achievement("ACH_STAGE01_NORM_2_13"));
 }
 
-TEST_F(OverlayTest, AFullRunAddsUpItsFourStages) {
+TEST_F(Overlays, AFullRunAddsUpItsFourStages) {
   global.currentlvl = 0;
   global.gameMode = HARD;
   global.countTimeFull = true;
@@ -248,18 +239,18 @@ TEST_F(OverlayTest, AFullRunAddsUpItsFourStages) {
   play("spawn obj_ui_FinalStats 0 0; tap Enter; step 180; tap Down; tap Enter; expect room men_Main");
   relaunch();
   EXPECT_EQ(global.lvlTimeBestSFull, 246);
-  EXPECT_EQ(boardLeader(fullRunBoard()), 246);
-  EXPECT_EQ(boardLeader(stageBoard(3)), 63);
+  EXPECT_EQ(scoresOn(fullRunBoard()), std::vector{246});
+  EXPECT_EQ(scoresOn(stageBoard(3)), std::vector{63});
   EXPECT_TRUE(steam_get_achievement("ACH_STAGE03_HARD_2_18"));
 }
 
-TEST_F(OverlayTest, APartialRunUploadsNoFullTime) {
+TEST_F(Overlays, APartialRunUploadsNoFullTime) {
   play("spawn obj_ui_FinalStats 0 0");
-  EXPECT_TRUE(boardLeader(stageBoard(3)));
-  EXPECT_FALSE(boardLeader(fullRunBoard()));
+  EXPECT_FALSE(scoresOn(stageBoard(3)).empty());
+  EXPECT_TRUE(scoresOn(fullRunBoard()).empty());
 }
 
-TEST_F(OverlayTest, ATimeNeverShowsSixtySeconds) {
+TEST_F(Overlays, ATimeNeverShowsSixtySeconds) {
   const std::tuple<int, double, const char*> times[] = {
       {0, 59.6, "0:01:00"}, {59, 59.5, "1:00:00"}, {5, 9, "0:05:09"}, {12, 58.5, "0:12:58"}};
   for (const auto& [minutes, seconds, text] : times) {
@@ -268,7 +259,7 @@ TEST_F(OverlayTest, ATimeNeverShowsSixtySeconds) {
   }
 }
 
-TEST_F(OverlayTest, TheEndScreensLeaveForTheMenuByThemselves) {
+TEST_F(Overlays, TheEndScreensLeaveForTheMenuByThemselves) {
   const auto inMenu = [] { return room() == men_Main; };
   play("spawn obj_ui_ig_LvLComplete 0 0");
   EXPECT_EQ(stepsUntil(inMenu), 60);

@@ -5,10 +5,8 @@
 namespace ixla {
 namespace {
 
-class TextBoxTest : public GameTest {
+class TextBoxes : public ArenaTest {
  protected:
-  TextBoxTest() { arena(); }
-
   int pressesToFreePlayer() {
     int presses = 0;
     for (; global.playerLocked && presses < 10; ++presses) play("tap Space");
@@ -16,7 +14,7 @@ class TextBoxTest : public GameTest {
   }
 };
 
-TEST_F(TextBoxTest, AConversationHoldsThePlayerForItsFourPages) {
+TEST_F(TextBoxes, AConversationHoldsThePlayerForItsFourPages) {
   const Typewriter& typewriter = instance_create<obj_ui_ingameTalk>(0, 0).typewriter;
   step();
   EXPECT_FALSE(global.playerLocked);
@@ -28,7 +26,7 @@ TEST_F(TextBoxTest, AConversationHoldsThePlayerForItsFourPages) {
   play("expect obj_ui_ingameTalk 0");
 }
 
-TEST_F(TextBoxTest, ACaptionIgnoresThePlayerAndGoesByItself) {
+TEST_F(TextBoxes, ACaptionIgnoresThePlayerAndGoesByItself) {
   auto& box = instance_create<obj_ui_ingameTalk>(0, 0);
   box.select(obj_ui_ingameTalk::Topic::sewerOpened);
   box.pauseGame = false;
@@ -38,7 +36,7 @@ TEST_F(TextBoxTest, ACaptionIgnoresThePlayerAndGoesByItself) {
   EXPECT_EQ(stepsUntil([] { return !instance_exists<obj_ui_ingameTalk>(); }), 242);
 }
 
-TEST_F(TextBoxTest, EachTipTakesAPressForEveryPage) {
+TEST_F(TextBoxes, EachTipTakesAPressForEveryPage) {
   constexpr int pages[totalInfoBalls] = {3, 3, 4, 2, 3, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
   for (int ball = 0; ball < totalInfoBalls; ++ball) {
     instance_create<obj_ui_ingameInfoBallTxt>(0, 0).select(ball);
@@ -46,7 +44,7 @@ TEST_F(TextBoxTest, EachTipTakesAPressForEveryPage) {
   }
 }
 
-TEST_F(TextBoxTest, TheCaptionSeriesEndsAfterItsSeventh) {
+TEST_F(TextBoxes, TheCaptionSeriesEndsAfterItsSeventh) {
   // 141 letters at 9 steps each and a tick to notice each end, six rests of 594 steps on that beat, and the last hold.
   constexpr int length = (141 + 7) * 9 + 6 * 594 + 120;
   play("spawn obj_ui_ingameTxT 0 0");

@@ -5,13 +5,11 @@
 namespace ixla {
 
 /// An arena to place the level's objects in.
-class LevelTest : public GameTest {
+class LevelTest : public ArenaTest {
  protected:
-  LevelTest() { arena(); }
-
   /// Makes an instance the way a room does that places it.
   static Instance& place(std::string_view object, double x, double y, std::vector<Settings::Entry> entries = {}) {
-    Instance& placed = instance_create(x, y, *engine::find_type(object));
+    Instance& placed = spawn(object, x, y);
     Settings settings(std::move(entries));
     placed.configure(settings);
     EXPECT_TRUE(settings.unread().empty());

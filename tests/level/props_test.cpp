@@ -1,7 +1,6 @@
 #include "effects/lights.hpp"
 #include "level/level_test.hpp"
 #include "level/push_block.hpp"
-#include "weapons/damage.hpp"
 #include "weapons/shootable_deco.hpp"
 
 namespace ixla {
@@ -62,8 +61,8 @@ TEST_F(Props, ABlastReachesEntitiesFurtherThanThePlayerAndSparesOtherExplosives)
 }
 
 TEST_F(Props, TheDummyWobblesAtAHitAndStaysWhereItHangs) {
-  Handle dummy = *place("obj_actor_dummy", 500, 200).as<obj_par_ShootableEnt>();
-  scr_damageEnemy(*dummy, 100);
+  const Handle dummy = place("obj_actor_dummy", 500, 200);
+  hurt(*dummy, 100);
   step();
   ASSERT_TRUE(dummy);
   EXPECT_EQ(dummy->sprite_index, spr_actor_dummy_wobble);
@@ -82,7 +81,7 @@ TEST_F(Props, ACratesCoinsComeToRestOnTheFloor) {
 TEST_F(Props, ThePushBlockRaisesDustOnlyWhenItLands) {
   instance_create<obj_sol_PushBlock>(600, floorY - 32);
   const auto& falling = instance_create<obj_sol_PushBlock>(500, 100);
-  stepsUntil([] { return count("obj_fx_Dust") > 0; });
+  stepsUntilThereIs("obj_fx_Dust");
   EXPECT_EQ(count("obj_fx_Dust"), 8);
   EXPECT_EQ(falling.y, floorY - 32);
 }

@@ -2,7 +2,6 @@
 #include "level/level_test.hpp"
 #include "player/death.hpp"
 #include "player/intro_runner.hpp"
-#include "weapons/damage.hpp"
 
 namespace ixla {
 namespace {
@@ -12,7 +11,7 @@ class Story : public LevelTest {
   static Instance& placeBitBox(int target) { return place("obj_lvl_ent_bitBoxBig", 900, 300, {{"targetID", target}}); }
 
   void destroyBitBox(int target) {
-    scr_damageEnemy(*placeBitBox(target).as<obj_par_ShootableEnt>(), 15);
+    hurt(placeBitBox(target), 15);
     step();
   }
 
@@ -33,7 +32,7 @@ TEST_F(Story, TheStagesControllersStaySingleAndTheHangarHandsOverToTheJet) {
 
   play("room rm_sc03_spawn");
   EXPECT_TRUE(global.showHUD);
-  const Handle<Instance> stageBackdrop = *all("obj_lvldat_BGFactory").first();
+  const Handle<Instance> stageBackdrop = first("obj_lvldat_BGFactory");
   dieAndRetry();
   EXPECT_TRUE(stageBackdrop);
   play("expect obj_lvldat_BGFactory 1; expect obj_fx_pMan 1; expect obj_lvldat_mainGridSetup 1");
@@ -74,7 +73,7 @@ TEST_F(Story, TheSpheresNoiseEndsWithItsRoom) {
 
 TEST_F(Story, TheTankHoldsEvenAPlayerPlacedAfterIt) {
   play("remove obj_ixla; spawn obj_cutsceneTank 400 394; spawn obj_ixla 400 394");
-  all("obj_cutsceneTank").first()->roomStart();
+  first("obj_cutsceneTank").roomStart();
   EXPECT_EQ(stepsUntil([] { return !global.playerLocked; }), 150);
   EXPECT_EQ(count("obj_cutsceneTank"), 0);
   EXPECT_EQ(count("obj_fx_xplosionGlass"), 1);

@@ -14,7 +14,7 @@
 namespace ixla {
 namespace {
 
-class MenusTest : public GameTest {
+class Menus : public GameTest {
  protected:
   /// The menu as a player who has come so far finds it.
   void enter(const std::string& menuRoom, int reached) {
@@ -39,7 +39,7 @@ class MenusTest : public GameTest {
   }
 };
 
-TEST_F(MenusTest, LaunchLeadsThroughTheStoryIntoStageZero) {
+TEST_F(Menus, LaunchLeadsThroughTheStoryIntoStageZero) {
   play("tap Space; tap Escape; tap MouseLeft; step 113; expect room init_Logo");
   EXPECT_FALSE(session().engine().graphics.shows_cursor_sprite());
   play("step 1; expect room men_Main; tap Enter");
@@ -54,13 +54,13 @@ TEST_F(MenusTest, LaunchLeadsThroughTheStoryIntoStageZero) {
   EXPECT_TRUE(session().engine().graphics.shows_cursor_sprite());
 }
 
-TEST_F(MenusTest, TheOutroEndsInTheFinalStatistics) {
+TEST_F(Menus, TheOutroEndsInTheFinalStatistics) {
   play("room out00_story");
   for (int page = 0; page < 4; ++page) play("step 60; expect obj_ui_FinalStats 0; tap Space");
   play("expect obj_ui_storyOutro 0; expect obj_ui_FinalStats 1");
 }
 
-TEST_F(MenusTest, PlayStartsTheChosenStageButNeverALockedOne) {
+TEST_F(Menus, PlayStartsTheChosenStageButNeverALockedOne) {
   const struct {
     int reached;
     const char* choice;
@@ -88,7 +88,7 @@ TEST_F(MenusTest, PlayStartsTheChosenStageButNeverALockedOne) {
   }
 }
 
-TEST_F(MenusTest, TheMouseActsOnTheRowItIsReleasedOver) {
+TEST_F(Menus, TheMouseActsOnTheRowItIsReleasedOver) {
   enter("men_Main", 0);
   play("mouse 192 410; press MouseLeft; step 1; mouse 192 380; release MouseLeft; step 1");
   EXPECT_FALSE(session().engine().world.is_ending());
@@ -103,7 +103,7 @@ TEST_F(MenusTest, TheMouseActsOnTheRowItIsReleasedOver) {
   EXPECT_TRUE(session().engine().world.is_ending());
 }
 
-TEST_F(MenusTest, TheDescriptionIsTypedAfreshForEachChoice) {
+TEST_F(Menus, TheDescriptionIsTypedAfreshForEachChoice) {
   enter("men_Main", 3);
   const auto description = [] { return instance_first<obj_ui_textboxLvLSel>()->typed(); };
   play("step 20; tap Left; step 7");
@@ -112,7 +112,7 @@ TEST_F(MenusTest, TheDescriptionIsTypedAfreshForEachChoice) {
   EXPECT_EQ(description(), "");
 }
 
-TEST_F(MenusTest, OptionsKeysAndProgressSurviveARestart) {
+TEST_F(Menus, OptionsKeysAndProgressSurviveARestart) {
   enter("men_Options", 2);
   play("tap Enter; tap Q");  // Q comes before the first prompt.
   for (const std::string key : {"J", "L", "K", "K", "X", "Escape", "Enter"}) play("step 15; tap " + key);
@@ -134,7 +134,7 @@ TEST_F(MenusTest, OptionsKeysAndProgressSurviveARestart) {
   EXPECT_EQ(room(), storySpawn[2]);
 }
 
-TEST_F(MenusTest, ABestTimeShowsInItsStagesBoxAfterARestart) {
+TEST_F(Menus, ABestTimeShowsInItsStagesBoxAfterARestart) {
   play("room gs01_spawnCenter; clear; remove obj_ixla");
   global.currentLvlTimeM = 2;
   global.currentLvlTimeS = 3;
@@ -150,7 +150,7 @@ TEST_F(MenusTest, ABestTimeShowsInItsStagesBoxAfterARestart) {
   EXPECT_GT(inkIn(firstScore), 0);
 }
 
-TEST_F(MenusTest, TheBoxTrustsNoReply) {
+TEST_F(Menus, TheBoxTrustsNoReply) {
   const int firstRequest = steam_download_scores("another board", 1, 5) + 1;
   enter("men_Main", 0);
   const auto rowsAfter = [](int id, const std::string& json) {
@@ -172,18 +172,17 @@ TEST_F(MenusTest, TheBoxTrustsNoReply) {
   EXPECT_EQ(inkIn({726, 453, 745, 459}), 0);
 }
 
-TEST_F(MenusTest, TheFullRunBoxWaitsForThreeTimes) {
+TEST_F(Menus, TheFullRunBoxWaitsForThreeTimes) {
   play("room men_Options");
   for (const int times : {1, 2, 3}) {
     steam_upload_score(fullRunBoard(), 900 + times);
-    const auto& fullRunBox =
-        static_cast<LeaderboardBox&>(instance_create(0, 0, *engine::find_type("obj_SteamTotalBestT")));
+    const auto& fullRunBox = static_cast<LeaderboardBox&>(spawn("obj_SteamTotalBestT", 0, 0));
     step(2);
     EXPECT_EQ(fullRunBox.shownRows().size(), times < 3 ? 0U : 3U);
   }
 }
 
-TEST_F(MenusTest, TheLevelSelectStartsAStageThatCanBePaused) {
+TEST_F(Menus, TheLevelSelectStartsAStageThatCanBePaused) {
   enter("men_LvLSelect", 1);
   tap({"Down", "Left", "Down", "Right", "Up", "Right", "Up", "Enter"});
   EXPECT_EQ(room(), lvlSpawn[0]);
@@ -197,7 +196,7 @@ TEST_F(MenusTest, TheLevelSelectStartsAStageThatCanBePaused) {
   play("step 1; tap Escape; expect obj_ui_Pause 1");
 }
 
-TEST_F(MenusTest, TheStoryTextTypesEachOfItsPages) {
+TEST_F(Menus, TheStoryTextTypesEachOfItsPages) {
   play("room in00_story; clear; spawn obj_ui_storyOptions 0 0; step 30");
   const Box text{352, 300, 950, 390};
   for (int page = 0; page < 3; ++page) {
@@ -211,7 +210,7 @@ TEST_F(MenusTest, TheStoryTextTypesEachOfItsPages) {
 }
 
 /// SDL's virtual gamepad, heard through the same events as a real one.
-class GamepadMenusTest : public MenusTest {
+class GamepadMenus : public Menus {
  protected:
   void SetUp() override {
     if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "A real gamepad would be the player's.";
@@ -255,7 +254,7 @@ class GamepadMenusTest : public MenusTest {
   SDL_Joystick* pad = nullptr;
 };
 
-TEST_F(GamepadMenusTest, AGamepadAloneSetsOptionsAndStartsARun) {
+TEST_F(GamepadMenus, AGamepadAloneSetsOptionsAndStartsARun) {
   step(120);
   push(SDL_CONTROLLER_AXIS_LEFTY);
   press(SDL_CONTROLLER_BUTTON_A);
@@ -276,7 +275,7 @@ TEST_F(GamepadMenusTest, AGamepadAloneSetsOptionsAndStartsARun) {
   EXPECT_EQ(room(), in01_spawn);
 }
 
-TEST_F(GamepadMenusTest, TheGamepadPausesMovesAndSubmits) {
+TEST_F(GamepadMenus, TheGamepadPausesMovesAndSubmits) {
   arena();
   const auto pause = [this] {
     press(SDL_CONTROLLER_BUTTON_START);

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "picture_assets.hpp"
 #include "platform/graphics/camera.hpp"
+#include "platform/picture_assets.hpp"
 
 namespace ixla::engine {
 namespace {

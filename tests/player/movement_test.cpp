@@ -3,10 +3,8 @@
 namespace ixla {
 namespace {
 
-class Movement : public GameTest {
+class Movement : public ArenaTest {
  protected:
-  Movement() { arena(); }
-
   /// How far above the floor the player gets in the next steps.
   double highestWithin(int steps) {
     double top = player().y;
@@ -36,7 +34,7 @@ TEST_F(Movement, JumpsAsHighAsTheKeyIsHeld) {
 }
 
 TEST_F(Movement, SlidesDownAWallAndClimbsItByJumpingIntoIt) {
-  ground(416, 0, 432, floorY);
+  wall(416);
   play("press D; press Space");
   ASSERT_GT(stepsUntil([] { return player().cRight && player().vy > 0; }), 0);
   const double speed = player().vy;
@@ -56,7 +54,7 @@ TEST_F(Movement, SlidesDownAWallAndClimbsItByJumpingIntoIt) {
 }
 
 TEST_F(Movement, PushingAwayFromAWallHoldsOnForTwoSteps) {
-  ground(384, 0, 400, floorY);
+  wall(384);
   play("move obj_ixla 405 200; step 2; press D; step 2");
   EXPECT_EQ(player().vx, 0);
   step();

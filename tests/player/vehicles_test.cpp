@@ -1,10 +1,11 @@
 #include "core/global_display.hpp"
-#include "interface/death_overlay.hpp"
 #include "level/portals.hpp"
 #include "level/push_block.hpp"
+#include "platform/input/input_state.hpp"
 #include "player/intro_runner.hpp"
 #include "player/jet.hpp"
 #include "player/mech.hpp"
+#include "playthrough/jet_pilot.hpp"
 #include "support/game_test.hpp"
 #include "world/backdrop.hpp"
 
@@ -85,7 +86,7 @@ TEST_F(Mech, DiesOnceOutsideTheRoomAndRetryRestartsTheRoom) {
   play("step 90; expect obj_ui_death 1");
   EXPECT_EQ(global.currentRetries, 1);
   play("tap Enter; step 5; expect obj_ui_death 0");
-  for (const auto& mech : with<obj_ixla_mech>()) EXPECT_FALSE(mech.is_outside_room());
+  EXPECT_FALSE(first("obj_ixla_mech").is_outside_room());
 }
 
 TEST_F(Mech, IsTheOnlyBodyThatItsPortalTakes) {
@@ -131,24 +132,8 @@ TEST_F(IntroRunner, JumpsHighAndFloatsDown) {
 
 class Jet : public GameTest {
  protected:
-  static obj_ixla_jet& jet() { return *instance_first<obj_ixla_jet>(); }
+  static obj_ixla_jet& jet() { return *first("obj_ixla_jet").as<obj_ixla_jet>(); }
   void emptySky() { play("room jl_0_0; clear; step 15"); }
-
-  /// Where the oldest mine that would home in is flying, or else the middle of the ship's swing.
-  static double heightOfDanger() {
-    for (const auto& foe : with<obj_par_ShootableEnt>()) {
-      const bool isMine = foe.bloodType == MECH_S;
-      if (isMine && foe.x > jet().x && abs(foe.y - jet().y) < 110) return foe.y + 3;
-    }
-    return 270;
-  }
-
-  void flyTowards(double height) {
-    const double brakingDistance = jet().vy * abs(jet().vy);
-    const double below = height - jet().y - brakingDistance;
-    play(below < -4 ? "press W" : "release W");
-    play(below > 4 ? "press S" : "release S");
-  }
 
   obj_par_ShootableEnt& target(double hitPoints) {
     auto& victim = instance_create<obj_par_ShootableEnt>(jet().x + 200, jet().y);
@@ -208,13 +193,13 @@ TEST_F(Jet, BurnsForASecondAndStillFlies) {
   play("press D; step 30");
   scr_playerJet_hitHazard(jet());
   EXPECT_GT(jet().x, 200);
-  EXPECT_EQ(stepsUntil([] { return instance_exists<obj_ui_death>(); }), 30);
+  EXPECT_EQ(stepsUntilThereIs("obj_ui_death"), 30);
   EXPECT_EQ(global.currentRetries, 1);
 }
 
 TEST_F(Jet, LosesToTheShipIfItDoesNothingAndRetryStartsAfresh) {
   play("room jl_0_0");
-  ASSERT_GT(stepsUntil([] { return instance_exists<obj_ui_death>(); }, 3600), 0);
+  ASSERT_GT(stepsUntilThereIs("obj_ui_death", 3600), 0);
   play("expect obj_ixla_jet 0; step 90; tap Enter; step 5; expect obj_ixla_jet 1; expect obj_enemy_hoverMine_s 0");
   EXPECT_FALSE(global.playerRespawning || global.playerLocked);
   EXPECT_EQ(global.currentRetries, 1);
@@ -222,10 +207,12 @@ TEST_F(Jet, LosesToTheShipIfItDoesNothingAndRetryStartsAfresh) {
 
 TEST_F(Jet, BeatsTheShipByShootingTheMinesThatComeItsWay) {
   play("room jl_0_0; press Space");
-  // This pilot wins two fights in three, and retries the others.
+  // The pilot does not win every fight, and retries those it loses.
   for (int steps = 0; steps < 30000 && room() == jl_0_0; ++steps) {
     if (instance_exists<obj_ixla_jet>()) {
-      flyTowards(heightOfDanger());
+      const routes::Keys keys = playthrough::JetPilot().steer({}).value();
+      input().set_key(key_of('W'), keys.up);
+      input().set_key(key_of('S'), keys.down);
       step();
     } else {
       play("tap Enter");

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "player/ixla.hpp"
 
@@ -40,14 +42,31 @@ class GameTest : public testing::Test {
     return -1;
   }
 
+  int stepsUntilDeath(int limit = 600);
+  int stepsUntilThereIs(std::string_view object, int limit = 600);
+
   /// An empty room of 2048 x 540 with a floor. The player stands on it at `playerX`, facing right and ready to fire.
   void arena(double playerX = 400);
   /// Fills the cells from (left, top) up to (right, bottom), in pixels, with ground.
   static void ground(int left, int top, int right, int bottom);
-  static obj_ixla& player() { return *instance_first<obj_ixla>(); }
-  /// Reaches objects by name, as room files do.
-  static Instances<Instance> all(std::string_view object) { return with(*engine::find_type(object)); }
+  /// From the top of the arena to its floor.
+  static void wall(int left) { ground(left, 0, left + tile_size, floorY); }
+  /// Fails the test if there is none.
+  static obj_ixla& player();
+  static void hurt(Instance& victim, double damage);
+
+  // These reach objects by name, as room files do.
+
+  static Instances<Instance> all(std::string_view object);
   static int count(std::string_view object) { return all(object).count(); }
+  /// The oldest instance. Fails the test if there is none.
+  static Instance& first(std::string_view object);
+  static Instance& spawn(std::string_view object, double x, double y);
+  /// How many instances there are of all objects together.
+  static int population() { return with(every_object).count(); }
+
+  /// The times on a leaderboard, best first.
+  static std::vector<int> scoresOn(const std::string& board);
 
   /// Ends the game and launches it again on the same save folder.
   void relaunch(bool withLoopbackSound = false);
@@ -59,6 +78,15 @@ class GameTest : public testing::Test {
  private:
   std::unique_ptr<engine::TemporaryFolder> saves;
   std::unique_ptr<Session> running;
+};
+
+/// The game in the arena.
+class ArenaTest : public GameTest {
+ protected:
+  ArenaTest() { arena(); }
+
+  /// A fresh game in a fresh arena.
+  void startOver();
 };
 
 }  // namespace ixla

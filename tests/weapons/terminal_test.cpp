@@ -5,12 +5,9 @@
 namespace ixla {
 namespace {
 
-class Terminal : public GameTest {
+class Terminal : public ArenaTest {
  protected:
-  Terminal() {
-    arena();
-    play("spawn obj_ent_wpnSpawn 400 366");
-  }
+  Terminal() { play("spawn obj_ent_wpnSpawn 400 366"); }
 
   static bool isOpen() { return instance_exists<obj_ent_wpnSelectionUI>(); }
 };

@@ -32,16 +32,13 @@ struct Target : Object<Target, obj_par_Enemy> {
   double damageTaken() const { return fullHealth - myHP; }
 };
 
-class Weapons : public GameTest {
+class Weapons : public ArenaTest {
  protected:
   static constexpr int muzzleY = standingY - 12;
 
-  Weapons() { arena(); }
-
   /// A fresh game with the weapon in hand, aimed level to the right.
   void restartWith(Weapon weapon) {
-    relaunch();
-    arena();
+    startOver();
     takeWeapon(weapon);
     play("aim 600 382");
   }
@@ -93,13 +90,13 @@ TEST_F(Weapons, EachKillsReloadsAndLeavesNothingBehind) {
   for (const Volley& volley : volleys) {
     SCOPED_TRACE(nameOf(volley.weapon));
     restartWith(volley.weapon);
-    const int instancesBefore = with(every_object).count();
+    const int instancesBefore = population();
     targetAt(464).myHP = 1;
     play("press MouseLeft; step 1");
     EXPECT_EQ(stepsUntil([&] { return global.fireCount > volley.shots; }), volley.reloadSteps);
     play("release MouseLeft; step 600");
     EXPECT_EQ(global.kills, 1);
-    EXPECT_EQ(with(every_object).count(), instancesBefore);
+    EXPECT_EQ(population(), instancesBefore);
     EXPECT_EQ(instance_first<obj_fx_pMan>()->pMan.count(), 0);
   }
 }
@@ -108,7 +105,7 @@ TEST_F(Weapons, OnlyLightningAndBlastsPassAWall) {
   for (const Volley& volley : volleys) {
     SCOPED_TRACE(nameOf(volley.weapon));
     restartWith(volley.weapon);
-    ground(448, 0, 464, floorY);
+    wall(448);
     const Target& target = targetAt(472);
     fire();
     step(120);
@@ -248,7 +245,7 @@ TEST_F(Weapons, ASawFallsSilentWithItsRoom) {
 
 TEST_F(Weapons, AMineBouncesBackOffAWallAndGoesOffByItself) {
   restartWith(proximityLauncher);
-  ground(448, 0, 464, floorY);
+  wall(448);
   fire();
   const Handle mine(instance_first<obj_fx_bulletProx2>());
   step(10);
@@ -269,7 +266,7 @@ TEST_F(Weapons, ARocketAtTheFeetThrowsThePlayerUnhurt) {
 TEST_F(Weapons, ATurretsRocketPassesEnemiesAndKillsThePlayer) {
   const Target& target = targetAt(420);
   instance_create<obj_fx_turretRox>(600, muzzleY).targetDir = 180;
-  EXPECT_GT(stepsUntil([] { return global.playerRespawning; }, 30), 0);
+  EXPECT_GT(stepsUntilDeath(30), 0);
   EXPECT_FALSE(target.gotHit);
 }
 

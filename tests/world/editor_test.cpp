@@ -59,10 +59,7 @@ TEST_F(TrialMenu, WrapsRoundAndSubmitsOnRelease) {
   play("release Space; step 1; expect room men_Options; expect obj_ui_newMap 0");
 }
 
-class TileCollision : public GameTest {
- protected:
-  TileCollision() { arena(); }
-};
+using TileCollision = ArenaTest;
 
 TEST_F(TileCollision, LooksUpTheColumnOfACellsTile) {
   EXPECT_EQ(scr_tileGetCollision({}, 20, floorY), TileCollisionMap::noTile);

@@ -4,6 +4,7 @@
 
 #include "bench/figures.hpp"
 #include "bench/scenes.hpp"
+#include "core/global.hpp"
 #include "level/room_setup.hpp"
 #include "platform/application.hpp"
 #include "platform/graphics/camera.hpp"

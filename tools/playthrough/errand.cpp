@@ -4,7 +4,7 @@
 
 #include "player/ixla.hpp"
 #include "playthrough/copy.hpp"
-#include "routes/scene.hpp"
+#include "session/words.hpp"
 
 namespace ixla::playthrough {
 namespace {
@@ -28,12 +28,10 @@ Course courseTowards(const Instance& thing) {
 Strides stridesOf(const Moves& moves, const Course& course, Keys held) {
   Rehearsal rehearsal(course);
   Strides strides;
-  for (const Move& move : moves) {
-    for (int i = 0; i < move.steps; ++i) {
-      Move single{move.keys, 1};
-      rehearsal.play(course.body->motion(), std::exchange(held, move.keys), single);
-      strides.push_back({move.keys, course.body->motion()});
-    }
+  for (const Keys keys : stepsOf(moves)) {
+    Move single{keys, 1};
+    rehearsal.play(course.body->motion(), std::exchange(held, keys), single);
+    strides.push_back({keys, course.body->motion()});
   }
   return strides;
 }

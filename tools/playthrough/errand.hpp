@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "routes/search.hpp"
@@ -34,7 +33,7 @@ class Errand {
 
   bool isDone() const;
   bool isAtStation() const { return role == routes::GoalKind::station; }
-  const obj_par_ShootableEnt* target() const { return prey ? &*prey : nullptr; }
+  const obj_par_ShootableEnt* target() const { return prey.get(); }
   bool canShootTargetFrom(const Motion& moment) const;
 
   /// Looks for the first way, which takes long. Throws a std::runtime_error if there is none.

@@ -6,7 +6,7 @@
 #include "interface/level_complete.hpp"
 #include "interface/talk_box.hpp"
 #include "player/ixla.hpp"
-#include "routes/scene.hpp"
+#include "session/words.hpp"
 #include "weapons/terminal.hpp"
 
 namespace ixla::playthrough {
@@ -15,7 +15,6 @@ namespace {
 using namespace routes;
 
 constexpr std::string_view targets[]{"obj_lvl_ent_bitBoxBig", "obj_enemy_largeHiveCenter"};
-constexpr double stepsPerHitPoint = 8;
 // With its target in sight, it turns only on enemies that are this near, or this frail.
 constexpr double threatRange = 56;
 constexpr double fewHitPoints = 12;
@@ -57,12 +56,13 @@ void FootPilot::listErrands() {
   const auto stations = goalsWhere([](const Goal& goal) { return goal.kind->role == GoalKind::station; });
   if (!global.touchedWeapon && !stations.empty()) errands.emplace_back(stations);
   for (const std::string_view name : targets) {
-    for (Instance& target : with(*engine::find_type(name))) {
+    for (Instance& target : with(objectNamed(name))) {
       errands.emplace_back(*target.as<obj_par_ShootableEnt>());
     }
   }
   const auto waysOut = goalsWhere([&](const Goal& goal) {
-    return next ? goal.kind->role == GoalKind::exit && goal.link.goToRoom == next : goal.kind->role == GoalKind::ending;
+    if (!next) return goal.kind->role == GoalKind::ending;
+    return goal.kind->role == GoalKind::exit && goal.link.goToRoom == next;
   });
   if (!waysOut.empty()) errands.emplace_back(waysOut);
   if (errands.empty()) throw std::runtime_error("there is no way on");

@@ -1,7 +1,5 @@
 #include "playthrough/hands.hpp"
 
-#include <algorithm>
-
 #include "platform/graphics/graphics.hpp"
 
 namespace ixla::playthrough {
@@ -18,22 +16,9 @@ std::string pointTo(std::optional<Aim> aim) {
 
 }  // namespace
 
-std::string changeHands(const Hands& from, const Hands& to) {
-  return routes::changeKeys(from.keys, to.keys) + (from.aim == to.aim ? "" : pointTo(to.aim)) +
+std::string commandsBetween(const Hands& from, const Hands& to) {
+  return routes::commandsBetween(from.keys, to.keys) + (from.aim == to.aim ? "" : pointTo(to.aim)) +
          changeButton("MouseLeft", from.fire, to.fire) + changeButton("E", from.kick, to.kick);
-}
-
-std::string commandsFor(std::span<const Hands> steps) {
-  std::string commands;
-  Hands held;
-  for (auto step = steps.begin(); step != steps.end();) {
-    commands += changeHands(held, *step);
-    held = *step;
-    const auto change = std::find_if(step, steps.end(), [&](const Hands& next) { return next != held; });
-    commands += "step " + std::to_string(change - step) + '\n';
-    step = change;
-  }
-  return commands + changeHands(held, {});
 }
 
 }  // namespace ixla::playthrough

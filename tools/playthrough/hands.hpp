@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "routes/moves.hpp"
@@ -29,8 +28,6 @@ struct Hands {
 };
 
 /// The replay commands that change from one to the other.
-std::string changeHands(const Hands& from, const Hands& to);
-/// The replay commands for these steps. They begin and end with idle hands.
-std::string commandsFor(std::span<const Hands> steps);
+std::string commandsBetween(const Hands& from, const Hands& to);
 
 }  // namespace ixla::playthrough

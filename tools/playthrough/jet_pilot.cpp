@@ -8,7 +8,6 @@ namespace {
 /// A mine that passes further off than this does not turn on the jet.
 constexpr double homingHeight = 110;
 constexpr double nearEnough = 4;
-constexpr double stepsPerHitPoint = 8;
 
 bool isMine(const obj_par_ShootableEnt& foe) { return foe.bloodType == MECH_S; }
 

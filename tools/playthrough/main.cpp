@@ -1,14 +1,14 @@
-#include <fstream>
 #include <iostream>
 
 #include "playthrough/recorder.hpp"
-#include "routes/ways.hpp"
+#include "session/program.hpp"
+#include "session/words.hpp"
 
 namespace ixla::playthrough {
 namespace {
 
 constexpr const char* usage =
-    "usage: ixla-playthrough [--seed N] [--stage N]\n"
+    "[--seed N] [--stage N]\n"
     "Plays the whole game with every enemy alive, and records it in tests/playthrough.replay.\n"
     "  --seed N   rolls other dice, in the game and in the search\n"
     "  --stage N  only tries that stage, 0 to 3\n"
@@ -19,47 +19,42 @@ struct Options {
   const Stage* only = nullptr;
 };
 
-std::optional<Options> optionsIn(const std::vector<std::string>& arguments) {
+Options optionsIn(const Arguments& arguments) {
+  if (arguments.size() % 2 != 0) throw WrongUsage();
   Options options;
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
-    const double number = i + 1 < arguments.size() ? real(arguments[i + 1]).value_or(-1) : -1;
-    if (arguments[i] == "--seed" && number >= 0 && number <= std::numeric_limits<int>::max()) {
-      options.seed = static_cast<int>(number);
-    } else if (arguments[i] == "--stage" && number >= 0 && number < stageCount) {
-      options.only = &itinerary[static_cast<int>(number)];
+    if (arguments[i] == "--seed") {
+      options.seed = numberIn<int>(arguments[i + 1]);
+    } else if (arguments[i] == "--stage") {
+      options.only = &itinerary[numberIn(arguments[i + 1], 0, maxlvls)];
     } else {
-      return std::nullopt;
+      throw WrongUsage();
     }
   }
   return options;
 }
 
-int record(const Options& options) {
+bool run(const Arguments& arguments) {
+  const Options options = optionsIn(arguments);
   Recorder recorder(options.seed, std::cout);
   bool passed = true;
   try {
     options.only ? recorder.playOnly(*options.only) : recorder.playGame();
   } catch (const std::runtime_error& error) {
-    std::cout << "   FAILED  " << routes::nameOf(room()) << ": " << error.what() << '\n';
+    std::cout << "   FAILED  " << nameOf(room()) << ": " << error.what() << '\n';
     passed = false;
   }
-  const std::filesystem::path file = passed && !options.only
-                                         ? sourceFolder() / "tests" / "playthrough.replay"
-                                         : gameAssets().catalogue.folder.parent_path() / "partial.replay";
-  if (!(std::ofstream(file) << recorder.replay())) throw std::runtime_error("cannot write " + file.string());
+  const std::filesystem::path programFolder = gameAssets().catalogue.folder.parent_path();
+  const bool isWhole = passed && !options.only;
+  const auto file = isWhole ? sourceFolder() / "tests/playthrough.replay" : programFolder / "partial.replay";
+  writeFile(file, recorder.replay());
   std::cout << "Wrote " << file.string() << '\n';
-  return passed ? 0 : 1;
+  return passed;
 }
 
 }  // namespace
 }  // namespace ixla::playthrough
 
-int main(int argc, char** argv) try {
-  using namespace ixla::playthrough;
-  if (const auto options = optionsIn({argv + 1, argv + argc})) return record(*options);
-  std::cerr << usage;
-  return 2;
-} catch (const std::exception& error) {
-  std::cerr << "ixla-playthrough: " << error.what() << '\n';
-  return 1;
+int main(int argc, char** argv) {
+  return ixla::runProgram(argc, argv, ixla::playthrough::usage, ixla::playthrough::run);
 }

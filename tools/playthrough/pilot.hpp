@@ -6,6 +6,9 @@
 
 namespace ixla::playthrough {
 
+/// What a hit point of a target counts for in the work that is left.
+inline constexpr double stepsPerHitPoint = 8;
+
 /// Plays one room as well as it can without foresight.
 class Pilot {
  public:

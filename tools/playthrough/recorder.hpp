@@ -5,6 +5,7 @@
 
 #include "playthrough/itinerary.hpp"
 #include "session/session.hpp"
+#include "session/transcript.hpp"
 
 namespace ixla::playthrough {
 
@@ -20,20 +21,18 @@ class Recorder {
   /// Goes straight to one stage, as no player could.
   void playOnly(const Stage& stage);
   /// As far as it has got.
-  const std::string& replay() const { return script; }
+  const std::string& replay() const { return script.text(); }
 
  private:
   void playStage(const Stage& stage);
   void passRoom(Room next, Weapon weapon);
   bool tryRoom(Room next, Weapon weapon);
   void turnPagesUntil(bool (*isOver)());
-  void waitUntil(bool (*isOver)());
-  void give(const std::string& commands);
 
   Session session;
+  Transcript script{session};
   Random dice;
   std::ostream& report;
-  std::string script;
 };
 
 }  // namespace ixla::playthrough

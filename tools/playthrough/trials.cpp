@@ -116,7 +116,7 @@ class Trier {
   Hands held() const { return played.empty() ? Hands{} : played.back().hands; }
 
   void take(const Beat& beat) {
-    if (beat.hands != held()) runReplay(session, changeHands(held(), beat.hands));
+    if (beat.hands != held()) runReplay(session, commandsBetween(held(), beat.hands));
     session.step();
     played.push_back(beat);
   }

@@ -4,6 +4,8 @@
 
 #include "platform/input/input_state.hpp"
 #include "platform/runtime/world.hpp"
+#include "player/ixla.hpp"
+#include "session/words.hpp"
 #include "world/movement.hpp"
 
 namespace ixla::routes {
@@ -15,6 +17,8 @@ using engine::World;
 /// A way that only just misses a hazard would not show that the room is fair.
 constexpr int hazardMargin = 3;
 constexpr std::size_t mostDust = 256;
+/// Well within the reach of a kick.
+constexpr int kickReach = 16;
 
 bool meetsAny(const Box& box, const std::vector<Box>& others) {
   return std::ranges::any_of(others, [&](const Box& other) { return box.overlaps(other); });
@@ -27,7 +31,51 @@ const Trigger* firstTouched(const std::vector<Trigger>& triggers, const Instance
   return found == triggers.end() ? nullptr : &*found;
 }
 
+const Instance& instanceOf(const Goal& goal) {
+  const Instance* nearest = nullptr;
+  const auto distanceTo = [&](const Instance& it) { return point_distance(it.x, it.y, goal.place.x, goal.place.y); };
+  for (const Instance& it : with(objectNamed(goal.kind->object))) {
+    if (!nearest || distanceTo(it) < distanceTo(*nearest)) nearest = &it;
+  }
+  if (!nearest) throw std::runtime_error("the " + goal.name() + " is gone before the way begins");
+  return *nearest;
+}
+
+void addTriggers(std::vector<Trigger>& triggers, const Goal& goal) {
+  const Instance* thing = &instanceOf(goal);
+  if (goal.kind->role == GoalKind::target) {
+    for (const int facing : {-1, 1}) triggers.push_back({thing, facing, -facing * kickReach, true, true});
+  } else {
+    triggers.push_back({thing, goal.link.directionOut, goal.kind->shift, goal.kind->role == GoalKind::station});
+  }
+}
+
 }  // namespace
+
+Runner& findBody() {
+  for (Instance* instance : object_type<obj_par_Entity>.instances) {
+    if (auto* body = dynamic_cast<Runner*>(instance)) return *body;
+  }
+  throw std::runtime_error("there is no player");
+}
+
+Course courseTo(const std::vector<Goal>& goals) {
+  Course course{.body = &findBody()};
+  course.canRoll = course.body->as<obj_ixla>() != nullptr;
+  for (const Goal& goal : goalsOf(room())) {
+    if (std::ranges::count(goals, goal.name(), &Goal::name) > 0) {
+      addTriggers(course.goals, goal);
+    } else if (goal.endsVisit()) {
+      addTriggers(course.shunned, goal);
+    }
+    if (goal.kind->role == GoalKind::station) course.terminals.push_back(instanceOf(goal).bbox());
+  }
+  // Hazard tiles harm only the player on foot.
+  if (course.canRoll) {
+    for (const Instance& tile : with(objectNamed("obj_lvl_ent_hz_cor_par"))) course.hazards.push_back(tile.bbox());
+  }
+  return course;
+}
 
 Box Trigger::area() const { return thing->bbox_at(thing->x + shift, thing->y); }
 

@@ -4,6 +4,7 @@
 
 #include "player/runner.hpp"
 #include "routes/moves.hpp"
+#include "routes/ways.hpp"
 
 namespace ixla::routes {
 
@@ -28,6 +29,11 @@ struct Course {
   std::vector<Box> hazards;
   std::vector<Box> terminals;  ///< Where the up key would open one.
 };
+
+/// The player's body in the running room. Throws a std::runtime_error if there is none.
+Runner& findBody();
+/// A course through the running room that leads to any of `goals`, and keeps off the other ways out.
+Course courseTo(const std::vector<Goal>& goals);
 
 /// Tries moves on the real body while the rest of the room stands still, and leaves no trace of them.
 class Rehearsal {

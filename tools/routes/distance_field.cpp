@@ -100,16 +100,17 @@ DistanceField::DistanceField(const Course& course)
     forEachCell(cellsIn(goal.area()), columns, rows, [&](Cell cell) { reach(cell, 0); });
   }
   while (!frontier.empty()) {
-    const auto [distance, column, row] = frontier.top();
+    const float distance = std::get<0>(frontier.top());
+    const int column = std::get<1>(frontier.top());
+    const int row = std::get<2>(frontier.top());
     frontier.pop();
     if (distance > distances(column, row)) continue;
-    forEachCell({column - 1, row - 1, column + 1, row + 1}, columns, rows,
-                [&, distance = distance, column = column, row = row](Cell from) {
-                  const bool squeezes =
-                      footing(from.column, row) == Footing::closed && footing(column, from.row) == Footing::closed;
-                  const Footing there = squeezes ? Footing::closed : footing(from.column, from.row);
-                  reach(from, distance + costOf(there, column - from.column, row - from.row));
-                });
+    forEachCell({column - 1, row - 1, column + 1, row + 1}, columns, rows, [&](Cell from) {
+      const bool squeezes =
+          footing(from.column, row) == Footing::closed && footing(column, from.row) == Footing::closed;
+      const Footing there = squeezes ? Footing::closed : footing(from.column, from.row);
+      reach(from, distance + costOf(there, column - from.column, row - from.row));
+    });
   }
 }
 

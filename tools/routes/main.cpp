@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -6,13 +5,15 @@
 
 #include "routes/recording.hpp"
 #include "routes/traps.hpp"
+#include "session/program.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 
 namespace ixla::routes {
 namespace {
 
 constexpr const char* usage =
-    "usage: ixla-routes [--traps] [ROOM...]\n"
+    "[--traps] [ROOM...]\n"
     "Finds every way through the rooms (all of them, if none is named) and records it in tests/routes/.\n"
     "  --traps  also lists ground that can be reached alive, and from which there is no way out\n";
 
@@ -30,9 +31,7 @@ bool recordWays(Session& session, Room room) {
       sound = false;
     }
   }
-  std::filesystem::create_directories(routeFileOf(room).parent_path());
-  if (!(std::ofstream(routeFileOf(room)) << file))
-    throw std::runtime_error("cannot write " + routeFileOf(room).string());
+  writeFile(routeFileOf(room), file);
   return sound;
 }
 
@@ -43,15 +42,15 @@ bool checkForTraps(Session& session, Room room) {
   return traps.empty();
 }
 
-int run(std::vector<std::string> names) {
+bool run(const Arguments& arguments) {
+  Arguments names = arguments;
   const bool withTraps = std::erase(names, "--traps") > 0;
   const engine::Names& known = gameAssets().catalogue.rooms;
   if (names.empty()) names.assign(known.begin(), known.end());
   std::vector<Room> rooms;
   for (const std::string& name : names) {
-    if (rooms.emplace_back(Room{engine::index_of(known, name)})) continue;
-    std::cerr << "unknown room " << name << '\n' << usage;
-    return 2;
+    if (name.starts_with('-')) throw WrongUsage();
+    rooms.push_back(roomNamed(name));
   }
 
   Session session;
@@ -63,15 +62,10 @@ int run(std::vector<std::string> names) {
     if (hasWays) sound &= recordWays(session, room);
     if (hasWays && withTraps) sound &= checkForTraps(session, room);
   }
-  return sound ? 0 : 1;
+  return sound;
 }
 
 }  // namespace
 }  // namespace ixla::routes
 
-int main(int argc, char** argv) try {
-  return ixla::routes::run({argv + 1, argv + argc});
-} catch (const std::exception& error) {
-  std::cerr << "ixla-routes: " << error.what() << '\n';
-  return 1;
-}
+int main(int argc, char** argv) { return ixla::runProgram(argc, argv, ixla::routes::usage, ixla::routes::run); }

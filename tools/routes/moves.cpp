@@ -24,7 +24,7 @@ std::array<KeyState, 5> onKeyboard(Keys keys) {
 
 }  // namespace
 
-std::string changeKeys(Keys from, Keys to) {
+std::string commandsBetween(Keys from, Keys to) {
   const auto before = onKeyboard(from);
   const auto after = onKeyboard(to);
   std::string commands;
@@ -42,23 +42,10 @@ void hold(Keys keys) {
   }
 }
 
-int stepsOf(const Moves& moves) {
-  int steps = 0;
-  for (const Move& move : moves) steps += move.steps;
+std::vector<Keys> stepsOf(const Moves& moves) {
+  std::vector<Keys> steps;
+  for (const Move& move : moves) steps.insert(steps.end(), move.steps, move.keys);
   return steps;
-}
-
-std::string commandsFor(const Moves& moves) {
-  std::string commands;
-  Keys held;
-  for (auto move = moves.begin(); move != moves.end();) {
-    commands += changeKeys(held, move->keys);
-    held = move->keys;
-    int steps = 0;
-    for (; move != moves.end() && move->keys == held; ++move) steps += move->steps;
-    commands += "step " + std::to_string(steps) + '\n';
-  }
-  return commands + changeKeys(held, {});
 }
 
 }  // namespace ixla::routes

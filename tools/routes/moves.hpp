@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,10 +30,24 @@ using Moves = std::vector<Move>;
 /// Feeds the keys to the running game, to be seen from its next step.
 void hold(Keys keys);
 
-int stepsOf(const Moves& moves);
+/// The keys of each step.
+std::vector<Keys> stepsOf(const Moves& moves);
 /// The replay commands that press and release the keys in which the two differ.
-std::string changeKeys(Keys from, Keys to);
-/// The replay commands that make these moves. They begin and end with no key held.
-std::string commandsFor(const Moves& moves);
+std::string commandsBetween(Keys from, Keys to);
+
+/// The replay commands for what is held in each of these steps. They begin and end with nothing held.
+template <class Held>
+std::string commandsFor(const std::vector<Held>& steps) {
+  std::string commands;
+  Held held;
+  for (auto step = steps.begin(); step != steps.end();) {
+    commands += commandsBetween(held, *step);
+    held = *step;
+    const auto change = std::find_if(step, steps.end(), [&](const Held& next) { return next != held; });
+    commands += "step " + std::to_string(change - step) + '\n';
+    step = change;
+  }
+  return commands + commandsBetween(held, Held{});
+}
 
 }  // namespace ixla::routes

@@ -1,7 +1,9 @@
 #include "routes/recording.hpp"
 
+#include "routes/run_up.hpp"
 #include "routes/search.hpp"
 #include "session/replay.hpp"
+#include "session/words.hpp"
 
 namespace ixla::routes {
 namespace {
@@ -19,12 +21,13 @@ std::string describeFailure(const Finding& finding, const Goal& goal) {
 }
 
 Recording attempt(Session& session, const Way& way, Doors doors) try {
-  const Scene scene(session, way, doors);
+  const std::string runUp = runUpTo(session, way, doors);
   const Finding finding = search(courseTo({way.goal}));
   if (!finding.moves) return {.fault = describeFailure(finding, way.goal)};
 
-  const Recording recording{way.heading() + scene.commands() + commandsFor(*finding.moves) + proofOf(way.goal),
-                            static_cast<double>(stepsOf(*finding.moves)) / room_speed()};
+  const std::vector<Keys> steps = stepsOf(*finding.moves);
+  const Recording recording{way.heading() + runUp + commandsFor(steps) + proofOf(way.goal),
+                            static_cast<double>(steps.size()) / room_speed()};
   try {
     runReplay(session, recording.replay);
   } catch (const std::runtime_error& error) {

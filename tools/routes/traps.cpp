@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "routes/run_up.hpp"
 #include "routes/search.hpp"
 
 namespace ixla::routes {
@@ -40,7 +41,7 @@ std::vector<Point> findTraps(Session& session, Room room) {
   const std::vector<Way> ways = waysOf(room);
   const auto wayOut = std::ranges::find_if(ways, [](const Way& way) { return way.goal.endsVisit(); });
   if (wayOut == ways.end()) return {};
-  const Scene scene(session, *wayOut, Doors::shut);
+  runUpTo(session, *wayOut, Doors::shut);
   std::vector<Motion> footholds = search(courseTo({}), roamingPatience).footholds;
 
   std::vector<Goal> exits = goalsOf(room);

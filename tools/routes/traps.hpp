@@ -2,7 +2,11 @@
 
 #include <vector>
 
-#include "routes/scene.hpp"
+#include "routes/ways.hpp"
+
+namespace ixla {
+class Session;
+}
 
 namespace ixla::routes {
 

@@ -4,6 +4,7 @@
 
 #include "session/scene.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 
 namespace ixla::routes {
 namespace {
@@ -22,12 +23,6 @@ constexpr GoalKind goalKinds[]{
      "tap E\nstep 40\ntap E\nstep 40\ntap E\nstep 40\nexpect obj_lvl_ent_bitBoxBig 0\n"},
     {"obj_lvl_ent_PacifistCheck", "pacifist check", GoalKind::marker, "expect obj_lvl_ent_PacifistCheck 0\n"},
 };
-
-const std::vector<engine::Placement>& placedIn(Room room) { return gameAssets().rooms[room.index].instances; }
-
-bool isRunner(std::string_view object) {
-  return object == "obj_ixla" || object == "obj_ixla_mech" || object == "obj_ixla_noise";
-}
 
 /// The goal that carries on from an entrance: a way out other than the one back, where there is one.
 const Goal* onwardGoal(const std::vector<Goal>& goals, Room cameFrom) {
@@ -52,7 +47,7 @@ std::string Start::name() const {
 
 std::vector<Goal> goalsOf(Room room) {
   std::vector<Goal> goals;
-  for (const engine::Placement& placed : placedIn(room)) {
+  for (const engine::Placement& placed : planOf(room).instances) {
     const auto* kind = std::ranges::find(goalKinds, placed.type->info.name, &GoalKind::object);
     if (kind == std::end(goalKinds)) continue;
     Settings settings(placed.settings);
@@ -68,20 +63,20 @@ std::vector<Way> waysOf(Room room) {
     const Way way{room, start, goal};
     if (std::ranges::count(ways, way.name(), &Way::name) == 0) ways.push_back(way);
   };
-  for (const engine::Placement& placed : placedIn(room)) {
-    if (!isRunner(placed.type->info.name)) continue;
+  for (const engine::Placement& placed : planOf(room).instances) {
+    if (!isPlayerForm(*placed.type)) continue;
     for (const Goal& goal : goals) add({Start::placed, {placed.x, placed.y}}, goal);
   }
-  for (const auto& [from, link] : entrancesOf(room == rm_ailab_hangarold ? rm_ailab_hangar : room)) {
+  for (const auto& [from, link] : entrancesOf(room)) {
     for (const Goal& goal : goals) add({Start::arrival, link.arrival(), link}, goal);
     if (const Goal* onward = onwardGoal(goals, from)) add({Start::respawn, link.respawnPoint(), link}, *onward);
   }
   return ways;
 }
 
-std::string nameOf(Room room) { return std::string(gameAssets().catalogue.rooms[room.index]); }
-
-std::string nameOf(Point place) { return string(place.x) + ' ' + string(place.y); }
+bool hasDoors(Room room) {
+  return std::ranges::any_of(planOf(room).instances, [](const auto& placed) { return placed.type->info.name == door; });
+}
 
 std::filesystem::path routeFileOf(Room room) {
   return sourceFolder() / "tests" / "routes" / (nameOf(room) + ".replay");

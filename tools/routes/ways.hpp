@@ -59,8 +59,10 @@ std::vector<Goal> goalsOf(Room room);
 /// From each arrival and from the placed player to every goal, and from each respawn point onwards.
 std::vector<Way> waysOf(Room room);
 
-std::string nameOf(Room room);
-std::string nameOf(Point place);
+/// The object that bars the way to the end of the city until its targets have fallen.
+inline constexpr std::string_view door = "obj_lvl_ent_doorLarge";
+bool hasDoors(Room room);
+
 std::filesystem::path routeFileOf(Room room);
 
 }  // namespace ixla::routes

@@ -1,7 +1,5 @@
 #include "session/replay.hpp"
 
-#include <charconv>
-#include <limits>
 #include <map>
 #include <sstream>
 
@@ -10,6 +8,7 @@
 #include "platform/graphics/image.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 #include "weapons/firing.hpp"
 
 namespace ixla {
@@ -17,18 +16,9 @@ namespace {
 
 [[noreturn]] void fail(const std::string& reason) { throw std::runtime_error(reason); }
 
-const engine::Catalogue& names() { return gameAssets().catalogue; }
-
-std::string roomName() { return std::string(names().rooms[room().index]); }
-
 std::string_view spriteName(Sprite sprite) {
-  return sprite && sprite.index < std::ssize(names().sprites) ? names().sprites[sprite.index] : "none";
-}
-
-const ObjectType& objectNamed(const std::string& name) {
-  const ObjectType* type = engine::find_type(name);
-  if (type == nullptr) fail("unknown object " + name);
-  return *type;
+  const engine::Names& names = gameAssets().catalogue.sprites;
+  return sprite && sprite.index < std::ssize(names) ? names[sprite.index] : "none";
 }
 
 Key keyNamed(const std::string& name) {
@@ -69,20 +59,9 @@ class Command {
     return next;
   }
 
-  template <class Number>
-  Number number(Number lowest = 0, Number highest = std::numeric_limits<Number>::max()) {
-    const std::string text = word();
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value >= lowest && value <= highest)) {
-      fail("unfit number " + text);
-    }
-    return value;
-  }
-
   Point point() {
     constexpr double far = 1e6;
-    return {number(-far, far), number(-far, far)};
+    return {numberIn(word(), -far, far), numberIn(word(), -far, far)};
   }
 
   void setSwitch(const std::string& name, bool down) {
@@ -94,7 +73,7 @@ class Command {
     }
   }
 
-  void step() { session.step(number<int>()); }
+  void step() { session.step(numberIn<int>(word())); }
   void press() { setSwitch(word(), true); }
   void release() { setSwitch(word(), false); }
   void mouse() { session.pointAt(point()); }
@@ -111,11 +90,11 @@ class Command {
   void print() {
     const std::string subject = word();
     if (subject == "room") {
-      output << "room " << roomName() << '\n';
+      output << "room " << nameOf(room()) << '\n';
       return;
     }
     for (const Instance& instance : with(objectNamed(subject))) {
-      output << instance.type().info.name << ' ' << string(instance.x) << ' ' << string(instance.y) << ' '
+      output << instance.type().info.name << ' ' << nameOf(Point{instance.x, instance.y}) << ' '
              << spriteName(instance.sprite_index) << '\n';
     }
   }
@@ -129,21 +108,21 @@ class Command {
     const std::string subject = word();
     if (subject == "room") {
       const std::string wanted = word();
-      if (wanted != roomName()) fail("the room is " + roomName() + ", not " + wanted);
+      if (wanted != nameOf(room())) fail("the room is " + nameOf(room()) + ", not " + wanted);
       return;
     }
     const int found = with(objectNamed(subject)).count();
-    if (const int wanted = number<int>(); wanted != found) {
+    if (const int wanted = numberIn<int>(word()); wanted != found) {
       fail("there are " + string(found) + " of " + subject + ", not " + string(wanted));
     }
   }
 
   void shot() { engine::write_png(word(), session.photograph()); }
-  void seed() { session.seed(number<std::uint64_t>()); }
+  void seed() { session.seed(numberIn<std::uint64_t>(word())); }
 
   void enter() { enterRoom(roomNamed(word())); }
   void clear() { clearRoom(); }
-  void weapon() { takeWeapon(static_cast<Weapon>(number(0, weaponKinds - 1))); }
+  void weapon() { takeWeapon(static_cast<Weapon>(numberIn(word(), 0, weaponKinds - 1))); }
 
   void remove() {
     const std::string name = word();

@@ -1,9 +1,13 @@
 #include "session/scene.hpp"
 
 #include "core/dj.hpp"
+#include "core/global.hpp"
 #include "core/progress.hpp"
 #include "interface/run_flow.hpp"
+#include "player/intro_runner.hpp"
 #include "player/ixla.hpp"
+#include "player/jet.hpp"
+#include "player/mech.hpp"
 #include "session/session.hpp"
 #include "world/autotile.hpp"
 #include "world/materials.hpp"
@@ -15,14 +19,6 @@ using engine::World;
 
 /// Where each stage's player on foot is placed.
 constexpr std::array playerRooms{rm_sc01_spawn, gs01_spawnCenter, rm_sc02_spawn, rm_sc03_spawn};
-
-bool isPlayerForm(const ObjectType& type) {
-  return std::ranges::count(
-             std::array<std::string_view, 4>{"obj_ixla", "obj_ixla_mech", "obj_ixla_noise", "obj_ixla_jet"},
-             type.info.name) > 0;
-}
-
-const engine::RoomPlan& planOf(Room target) { return gameAssets().rooms[target.index]; }
 
 bool placesPlayer(Room target) {
   return std::ranges::any_of(planOf(target).instances, [](const auto& placed) { return isPlayerForm(*placed.type); });
@@ -60,7 +56,15 @@ void beginStageOf(Room target) {
 
 }  // namespace
 
+bool isPlayerForm(const ObjectType& type) {
+  constexpr std::array forms{&object_type<obj_ixla>, &object_type<obj_ixla_mech>, &object_type<obj_ixla_noise>,
+                             &object_type<obj_ixla_jet>};
+  return std::ranges::count(forms, &type) > 0;
+}
+
 std::vector<Entrance> entrancesOf(Room target) {
+  // Nothing leads to the old hangar any more; it is entered as the one that took its place is.
+  const Room linked = target == rm_ailab_hangarold ? rm_ailab_hangar : target;
   std::vector<Entrance> entrances;
   for (Room from{0}; from.index < std::ssize(gameAssets().rooms); ++from.index) {
     for (const engine::Placement& placed : planOf(from).instances) {
@@ -68,7 +72,9 @@ std::vector<Entrance> entrancesOf(Room target) {
       Settings settings(placed.settings);
       PortalLink link;
       link.read(settings);
-      if (link.goToRoom == target && link.directionOut != 0) entrances.push_back({from, link});
+      if (link.goToRoom != linked || link.directionOut == 0) continue;
+      link.goToRoom = target;
+      entrances.push_back({from, link});
     }
   }
   return entrances;
@@ -86,12 +92,7 @@ void enterThrough(const Entrance& entrance) {
 }
 
 void enterRoom(Room target) {
-  if (target == rm_ailab_hangarold) {
-    // Nothing leads here any more; it is entered as the hangar that took its place is.
-    Entrance entrance = entrancesOf(rm_ailab_hangar).front();
-    entrance.link.goToRoom = target;
-    enterThrough(entrance);
-  } else if (const auto entrances = entrancesOf(target); !entrances.empty() && !placesPlayer(target)) {
+  if (const auto entrances = entrancesOf(target); !entrances.empty() && !placesPlayer(target)) {
     enterThrough(entrances.front());
   } else {
     beginStageOf(target);

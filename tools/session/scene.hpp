@@ -13,6 +13,9 @@ struct Entrance {
   PortalLink link;
 };
 
+/// Whether it is one of the bodies that the player steers.
+bool isPlayerForm(const ObjectType& type);
+
 /// The portals that carry the player on foot into a room, in room order.
 std::vector<Entrance> entrancesOf(Room target);
 

@@ -14,12 +14,6 @@ const engine::Assets& gameAssets() {
 
 std::filesystem::path sourceFolder() { return std::filesystem::canonical(engine::find_assets_folder()).parent_path(); }
 
-Room roomNamed(const std::string& name) {
-  const Room named{engine::index_of(gameAssets().catalogue.rooms, name)};
-  if (!named) throw std::runtime_error("unknown room " + name);
-  return named;
-}
-
 Session::Session(const std::filesystem::path& saveFolder, engine::AudioOutput audio)
     : temporarySaves(saveFolder.empty() ? std::make_unique<engine::TemporaryFolder>() : nullptr),
       game(gameAssets(), setUpRoom, clock,

@@ -16,10 +16,9 @@ struct Image;
 
 /// The game's assets, loaded at first use.
 const engine::Assets& gameAssets();
+inline const engine::RoomPlan& planOf(Room room) { return gameAssets().rooms[room.index]; }
 /// The top of the source tree that the assets lie in.
 std::filesystem::path sourceFolder();
-/// Throws a std::runtime_error when there is no such room.
-Room roomNamed(const std::string& name);
 
 /// One run of the real game, from its first room, without a window and as fast as the machine goes.
 class Session {

@@ -1,29 +1,38 @@
 #include <iostream>
-#include <string>
 
+#include "session/program.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 #include "soak/monkey.hpp"
 
-int main(int argc, char** argv) {
-  using namespace ixla;
-  if (argc != 3) {
-    std::cerr << "usage: ixla-soak STEPS SEED    plays every room in turn with random input\n";
-    return 2;
-  }
-  constexpr int stepsPerVisit = 1500;
-  std::uint64_t seed = 0;
-  try {
-    const long wanted = std::stol(argv[1]);
-    const auto firstSeed = std::stoull(argv[2]);
-    long steps = 0;
-    // The seed chooses the room too, so a failure is the first visit of a run from that seed.
-    for (seed = firstSeed; steps < wanted; ++seed) {
-      steps += soak(Room{static_cast<int>(seed % gameAssets().rooms.size())}, seed, stepsPerVisit);
-    }
-    std::cout << steps << " steps in " << seed - firstSeed << " visits, and the menu was reached after each\n";
-    return 0;
-  } catch (const std::exception& error) {
-    std::cerr << "ixla-soak: seed " << seed << ": " << error.what() << '\n';
-    return 1;
-  }
+namespace ixla {
+namespace {
+
+constexpr const char* usage =
+    "STEPS SEED\n"
+    "Plays every room in turn with random input.\n";
+
+constexpr int stepsPerVisit = 1500;
+
+/// The seed chooses the room too, so a visit that fails is the first of a run from its seed.
+int visit(std::uint64_t seed) try {
+  return soak(Room{static_cast<int>(seed % gameAssets().rooms.size())}, seed, stepsPerVisit);
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error("seed " + std::to_string(seed) + ": " + error.what());
 }
+
+bool run(const Arguments& arguments) {
+  if (arguments.size() != 2) throw WrongUsage();
+  const auto wanted = numberIn<long>(arguments[0]);
+  const auto firstSeed = numberIn<std::uint64_t>(arguments[1]);
+  long steps = 0;
+  std::uint64_t visits = 0;
+  while (steps < wanted) steps += visit(firstSeed + visits++);
+  std::cout << steps << " steps in " << visits << " visits, and the menu was reached after each\n";
+  return true;
+}
+
+}  // namespace
+}  // namespace ixla
+
+int main(int argc, char** argv) { return ixla::runProgram(argc, argv, ixla::usage, ixla::run); }

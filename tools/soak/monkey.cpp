@@ -6,6 +6,7 @@
 #include "player/ixla.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 #include "weapons/firing.hpp"
 #include "world/materials.hpp"
 #include "world/movement.hpp"
@@ -28,12 +29,25 @@ class Monkey {
   bool hasQuit() { return session.engine().world.is_ending(); }
 
   void flail() {
-    if (onceIn(6)) input.set_key(anyOf(playKeys), onceIn(2));
+    // No call rolls two of its arguments: compilers differ in which they work out first.
+    if (onceIn(6)) {
+      const bool down = onceIn(2);
+      input.set_key(anyOf(playKeys), down);
+    }
     if (onceIn(60)) tap(anyOf(otherKeys));
-    if (onceIn(20)) input.set_button(anyOf(std::array{mb_left, mb_right}), onceIn(2));
+    if (onceIn(20)) {
+      const bool down = onceIn(2);
+      input.set_button(anyOf(std::array{mb_left, mb_right}), down);
+    }
     if (onceIn(10)) session.pointAt({dice.between(0, engine::picture_width), dice.between(0, engine::picture_height)});
-    if (onceIn(60)) input.set_pad_button(static_cast<GamepadButton>(dice.whole(gp_face1, gp_padr)), dice.unit());
-    if (onceIn(60)) input.set_pad_axis(static_cast<GamepadAxis>(dice.whole(gp_axislh, gp_axisrv)), dice.between(-1, 1));
+    if (onceIn(60)) {
+      const double pull = dice.unit();
+      input.set_pad_button(static_cast<GamepadButton>(dice.whole(gp_face1, gp_padr)), pull);
+    }
+    if (onceIn(60)) {
+      const double push = dice.between(-1, 1);
+      input.set_pad_axis(static_cast<GamepadAxis>(dice.whole(gp_axislh, gp_axisrv)), push);
+    }
     if (onceIn(90)) input.release_pad();
     if (auto* player = instance_first<obj_ixla>()) haunt(*player);
     step();
@@ -52,8 +66,7 @@ class Monkey {
 
  private:
   [[noreturn]] void fail(const std::string& what) const {
-    throw std::runtime_error(what + " in " + std::string(gameAssets().catalogue.rooms[room().index]) + " at step " +
-                             string(steps));
+    throw std::runtime_error(what + " in " + nameOf(room()) + " at step " + string(steps));
   }
 
   bool onceIn(int times) { return dice.whole(1, times) == 1; }

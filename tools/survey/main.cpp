@@ -1,16 +1,19 @@
-// Draws a whole room into one picture, a wide view at a time.
-
-#include <iostream>
-
 #include "core/camera.hpp"
+#include "core/global.hpp"
 #include "core/global_display.hpp"
 #include "effects/screen_fades.hpp"
 #include "platform/graphics/image.hpp"
+#include "session/program.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 
 namespace ixla {
 namespace {
+
+constexpr const char* usage =
+    "ROOM FILE.png\n"
+    "Draws a whole room into one picture, a wide view at a time.\n";
 
 /// Long enough for the room to fade in.
 constexpr int settlingSteps = 45;
@@ -44,21 +47,16 @@ engine::Image survey(Session& session) {
   return whole;
 }
 
+bool run(const Arguments& arguments) {
+  if (arguments.size() != 2) throw WrongUsage();
+  Session session;
+  enterRoom(roomNamed(arguments[0]));
+  if (!view_enabled()) throw std::runtime_error("that room is one screen: take a shot of it with ixla-replay");
+  engine::write_png(arguments[1], survey(session));
+  return true;
+}
+
 }  // namespace
 }  // namespace ixla
 
-int main(int argc, char** argv) try {
-  using namespace ixla;
-  if (argc != 3) {
-    std::cerr << "usage: ixla-survey ROOM FILE.png\n";
-    return 2;
-  }
-  Session session;
-  enterRoom(roomNamed(argv[1]));
-  if (!view_enabled()) throw std::runtime_error("that room is one screen: take a shot of it with ixla-replay");
-  engine::write_png(argv[2], survey(session));
-  return 0;
-} catch (const std::exception& error) {
-  std::cerr << "ixla-survey: " << error.what() << '\n';
-  return 1;
-}
+int main(int argc, char** argv) { return ixla::runProgram(argc, argv, ixla::usage, ixla::run); }

@@ -26,14 +26,14 @@ TEST_F(RouteSearch, FindsWhatTheWholeGameThenPlaysAndNothingElse) {
     for (const Box& box : room.ground) ground(box.left, box.top, box.right, box.bottom);
     Course course{.body = &player(), .canRoll = true};
     for (int i = 0; i < room.spikes; ++i) {
-      const auto& spikes = instance_create(500 + 32 * i, floorY - 16, *engine::find_type("obj_lvl_ent_hz_spikes"));
+      const auto& spikes = spawn("obj_lvl_ent_hz_spikes", 500 + 32 * i, floorY - 16);
       course.hazards.push_back(spikes.bbox());
     }
-    course.goals = {{&instance_create(1000, floorY - 10, *engine::find_type("obj_ent_infoBall"))}};
+    course.goals = {{&spawn("obj_ent_infoBall", 1000, floorY - 10)}};
 
     const Finding finding = search(course, 20'000);
     ASSERT_EQ(finding.moves.has_value(), room.passable);
-    if (room.passable) play(commandsFor(*finding.moves));
+    if (room.passable) play(commandsFor(stepsOf(*finding.moves)));
     EXPECT_EQ(global.infoBallCount, room.passable ? 1 : 0);
     EXPECT_EQ(global.currentRetries, 0);
   }
