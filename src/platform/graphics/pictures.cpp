@@ -13,8 +13,8 @@ constexpr int font_rows = 6;
 
 /// Small frames always go into the atlas; larger ones only while the whole sheet stays modest.
 bool belongs_in_atlas(const Sheet& sheet) {
-  constexpr int small_frame = 96 * 96;
-  constexpr int modest_sheet = 360 * 360;
+  constexpr int small_frame = 128 * 128;
+  constexpr int modest_sheet = 128 * 256;
   if (std::max(sheet.width(), sheet.height()) > Atlas::width / 2) return false;
   return sheet.width() * sheet.height() <= small_frame || sheet.file.width() * sheet.file.height() <= modest_sheet;
 }
