@@ -140,23 +140,30 @@ Renderer::Rendered& Renderer::free_target(int width, int height) {
   return rendered_.emplace_back(Rendered{GlTarget(width, height)});
 }
 
+/// The shortest lists go first, so that the GPU has work while the long ones are handed over.
 void Renderer::render_sources(const Drawing& drawing) {
-  for (const Texture& source : drawing.sources()) render(source);
+  std::vector<Texture> sources = drawing.sources();
+  std::ranges::sort(sources, {}, [](const Texture& source) { return source->quads.size(); });
+  for (const Texture& source : sources) render(source);
 }
 
 /// Draws into the framebuffer that is bound and cleared. The drawing's sources have been rendered.
 void Renderer::play(const Drawing& drawing, Rows rows) {
-  upload(drawing.quads);
   const float down = rows == Rows::downwards ? 2 : -2;
   int first = 0;
   for (const Batch& batch : drawing.batches) {
-    const bool opaque = bind_source(batch) && !batch.shader &&
-                        std::ranges::all_of(std::span(drawing.quads).subspan(first, batch.quads), has_opaque_tints);
+    const auto quads = std::span(drawing.quads).subspan(first, batch.quads);
+    const bool opaque = bind_source(batch) && !batch.shader && std::ranges::all_of(quads, has_opaque_tints);
     const bool onNothing = first == 0 && batch.quads == 1 && drawing.backdrop == Pixel{};
     (opaque || onNothing ? glDisable : glEnable)(GL_BLEND);
     const GlProgram& program = use_shader(batch.shader.get());
     glUniform2f(program.uniform("targetScale"), 2.F / drawing.width, down / drawing.height);
-    draw_quads(first, batch.quads);
+    // Interpolation and shaders may reach beyond the ink.
+    if (batch.source.sheet >= 0 && !batch.interpolated && !batch.shader) {
+      draw_quads(sheets_.frame(batch.source.sheet, batch.source.frame).ink.trim(quads));
+    } else {
+      draw_quads(quads);
+    }
     first += batch.quads;
   }
 }
@@ -188,30 +195,29 @@ const GlProgram& Renderer::use_shader(const ShaderSetup* setup) {
 bool Renderer::bind_source(const Batch& batch) {
   const Source& source = batch.source;
   if (source.sheet >= 0) {
-    const auto& [texture, opaque] = sheets_.frame(source.sheet, source.frame);
-    texture.bind(0, batch.interpolated, source.tiled);
-    return opaque;
+    const SheetTextures::Frame& frame = sheets_.frame(source.sheet, source.frame);
+    frame.texture.bind(0, batch.interpolated, source.tiled);
+    return frame.opaque;
   }
   (source.surface ? render(source.surface).texture() : atlas_).bind(0, batch.interpolated);
   return source.surface && source.surface->backdrop.is_opaque();
 }
 
-void Renderer::draw_quads(int first, int count) {
-  glDrawElements(GL_TRIANGLES, count * quad_indices.size(), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(first * sizeof quad_indices));
+void Renderer::draw_quads(std::span<const Quad> quads) {
+  upload(quads);
+  glDrawElements(GL_TRIANGLES, quads.size() * quad_indices.size(), GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;
 }
 
 void Renderer::enlarge(const Texture& frame, const Box& place) {
   static constexpr Quad whole{{{0, 0, 0, 0}, {1, 0, 1, 0}, {1, 1, 1, 1}, {0, 1, 0, 1}}};
-  upload({&whole, 1});
   const bool wholeZoom = place.width() % frame->width == 0;
   render(frame).texture().bind(0, !wholeZoom);
   glDisable(GL_BLEND);
   enlarging_.use();
   glUniform2f(enlarging_.uniform("targetScale"), 2, -2);
   glUniform1f(enlarging_.uniform("zoom"), std::max(1.F, static_cast<float>(place.width()) / frame->width));
-  draw_quads(0, 1);
+  draw_quads({&whole, 1});
 }
 
 }  // namespace ixla::engine

@@ -41,7 +41,7 @@ class Renderer {
   void upload(std::span<const Quad> quads);
   const GlProgram& use_shader(const ShaderSetup* setup);
   bool bind_source(const Batch& batch);
-  void draw_quads(int first, int count);
+  void draw_quads(std::span<const Quad> quads);
   void enlarge(const Texture& frame, const Box& place);
 
   GlProgram plain_;

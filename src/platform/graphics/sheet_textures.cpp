@@ -25,13 +25,17 @@ const SheetTextures::Frame& SheetTextures::Row::frame(int frame) {
 }
 
 void SheetTextures::Row::decode_next() {
-  for (Frame& frame : frames_) frame.opaque = true;
+  for (Frame& frame : frames_) {
+    frame.opaque = true;
+    frame.ink = {};
+  }
   for (int top = 0; top < sheet_.height(); top += band_height) {
     const Image band = decoder_->next(std::min(band_height, sheet_.height() - top));
-    for (int column = 0; auto& [texture, opaque] : frames_) {
+    for (int column = 0; auto& [texture, opaque, ink] : frames_) {
       const Box cell = sheet_.cell(column++);
       const Image part = band.cut_out({cell.left, 0, cell.right, band.height - 1});
       texture.paste(part, 0, top);
+      ink.add_band(part, top);
       opaque = opaque && std::ranges::all_of(part.pixels, [](Pixel pixel) { return pixel.is_opaque(); });
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/gl_objects.hpp"
+#include "platform/graphics/ink.hpp"
 #include "platform/graphics/pictures.hpp"
 
 namespace ixla::engine {
@@ -16,6 +17,7 @@ class SheetTextures {
   struct Frame {
     GlTexture texture;
     bool opaque = false;
+    Ink ink;
   };
 
   explicit SheetTextures(const Pictures& pictures) : pictures_(pictures) {}
