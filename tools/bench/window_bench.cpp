@@ -1,4 +1,4 @@
-// What the game costs with its renderer. All but the first need a display.
+// What the game costs with its renderer. All of it needs a display.
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +82,8 @@ FightCost measureFight(Room arena, Camera& camera) {
 
 /// The worst of four fights, each in the room of its stage that has the most to draw.
 void busyFrame(benchmark::State& state) {
+  // A camera that came first would keep SDL off the display for the benchmarks that follow.
+  const GlContext display("Ixla", GlContext::Display::real);
   Camera camera(gameAssets().pictures);
   std::vector<FightCost> fights;
   for ([[maybe_unused]] auto _ : state) {

@@ -5,7 +5,7 @@
 namespace ixla::engine {
 namespace {
 
-constexpr long pixel_budget = 3'500'000;
+constexpr long pixel_budget = 2'500'000;
 constexpr int band_height = 32;
 
 }  // namespace

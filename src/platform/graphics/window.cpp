@@ -1,6 +1,7 @@
 #include "platform/graphics/window.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <csignal>
@@ -33,6 +34,13 @@ Point to_picture(SDL_Window* window, int x, int y) {
           clamp(1.0 * (y - place.top) * picture_height / place.height(), 0, picture_height - 1)};
 }
 
+/// Left to itself, the allocator learns to keep freed blocks as large as a texture, and the process only ever grows.
+void hand_back_large_blocks() {
+  constexpr int large_block = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, large_block);
+  malloc_trim(0);
+}
+
 /// Waiting for a display that is slower than the game would slow the game down.
 bool keeps_up(SDL_Window* window) {
   constexpr int slowest_rate = 59;
@@ -63,6 +71,7 @@ QuitSignals::~QuitSignals() {
 
 Window::Window(const GlContext& context, const Pictures& pictures)
     : parts_(std::make_unique<Parts>(context, pictures)) {
+  hand_back_large_blocks();
   SDL_SetWindowMinimumSize(parts_->context.window(), picture_width / 4, picture_height / 4);
   // Keys are read by their place; an input method would swallow some of them.
   SDL_StopTextInput();
