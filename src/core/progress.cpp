@@ -52,8 +52,9 @@ void scr_globalSave() {
   };
   writeEncoded("playerStats", "Retries", global.totalRetries);
   writeEncoded("playerStats", "Reach", global.LvLReached);
-  for (int stage = 0; stage < stageCount; ++stage)
+  for (int stage = 0; stage < stageCount; ++stage) {
     writeEncoded("bestTimes", stageKey(stage), global.lvlTimeBestS[stage]);
+  }
   writeEncoded("bestTimes", "FS", global.lvlTimeBestSFull);
   for (int stage = 0; stage < stageCount; ++stage) writeEncoded("diff", stageKey(stage), global.lvlDiffSolved[stage]);
   writeEncoded("setting", "mukke", global.musicVol);

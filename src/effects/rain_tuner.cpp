@@ -15,10 +15,12 @@ void setOnAll(double Rain::*setting, double value) {
 
 void turn(const obj_rain& first) {
   const double& now = first.rain_direction;
-  if (keyboard_check(vk_left) && is_above(now, 190))
+  if (keyboard_check(vk_left) && is_above(now, 190)) {
     setOnAll(&Rain::rain_direction, smooth_direction(now, now - 20, 1));
-  if (keyboard_check(vk_right) && is_below(now, 350))
+  }
+  if (keyboard_check(vk_right) && is_below(now, 350)) {
     setOnAll(&Rain::rain_direction, smooth_direction(now, now + 20, 1));
+  }
 }
 
 void followPointer(obj_rain& rain) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <ranges>
+#include <span>
 #include <sstream>
 
 namespace ixla::engine {
@@ -34,7 +34,7 @@ std::vector<fs::path> Catalogue::locate(const Names& names, std::initializer_lis
     const auto found = present.find(name);
     if (found == present.end()) {
       std::string reason = "is missing";
-      for (const std::string_view other : subfolders | std::views::drop(1)) (reason += ", also from ") += other;
+      for (const std::string_view other : std::span(subfolders).subspan(1)) (reason += ", also from ") += other;
       throw AssetError((folder / *subfolders.begin() / name) += extension, reason);
     }
     files.push_back(found->second);

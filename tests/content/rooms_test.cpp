@@ -82,8 +82,9 @@ TEST_P(Rooms, HoldWhatTheGameReliesOn) {
   for (const Placement& placed : plan.instances) {
     const std::string object(placed.type->info.name);
     if (!placed.settings.empty()) links.push_back(describeSettings(placed));
-    if (object.starts_with("obj_enemy_") || object == "obj_ent_wpnSpawn" || facts.counts.contains(object))
+    if (object.starts_with("obj_enemy_") || object == "obj_ent_wpnSpawn" || facts.counts.contains(object)) {
       ++counts[object];
+    }
     if (!placed.type->info.fixed) places.push_back(describe(object, placed.x, placed.y));
   }
   EXPECT_THAT(links, testing::UnorderedElementsAreArray(facts.links));

@@ -2,7 +2,6 @@
 #include "effects/debris.hpp"
 #include "effects/explosions.hpp"
 #include "effects/flashes.hpp"
-#include "effects/puffs.hpp"
 #include "effects/rain.hpp"
 #include "platform/graphics/image.hpp"
 #include "player/death.hpp"

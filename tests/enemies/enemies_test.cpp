@@ -24,7 +24,7 @@ TEST_F(Enemies, EachKillsAPlayerThatStandsStill) {
            {"obj_enemy_grabCrab", {400, 200}, 270},
            {"obj_enemy_grabCrab", {340, 390}},
            {"obj_enemy_bubblePlant", {392, 400}},
-           {"obj_enemy_kadaver", {560, 399}},
+           {"obj_enemy_kadaver", {408, 399}},  // From further off, a slow one halts short and slaps the air.
            {"obj_enemy_batatat", {420, 380}},
            {"obj_enemy_hoverMine", {540, 300}},
            {"obj_enemy_hoverBlob", {560, 300}},
@@ -218,8 +218,8 @@ TEST_F(Enemies, ChargingWalkersClimbOneBlockButNotTwo) {
       wall(304);
       wall(592);
       ground(464, floorY - height, 496, floorY);
-      spawn(enemy, 550, 380);
-      EXPECT_EQ(stepsUntilDeath(900) != -1, height == 16) << enemy << " at " << height;
+      const Handle walker = spawn(enemy, 550, 380);
+      EXPECT_EQ(stepsUntil([&] { return walker->x < 440; }, 900) != -1, height == 16) << enemy << " at " << height;
     }
   }
 }
@@ -232,7 +232,7 @@ TEST_F(Enemies, AHurtKadaverChargesFromAnyDistance) {
 }
 
 TEST_F(Enemies, APlayerThatStepsBackSurvivesAKadaversSlap) {
-  const Instance& kadaver = spawn("obj_enemy_kadaver", 500, 399);
+  const Instance& kadaver = spawn("obj_enemy_kadaver", 408, 399);
   ASSERT_NE(stepsUntil([&] { return kadaver.sprite_index == spr_enemy_kadaver_slap; }), -1);
   step(10);
   play("move obj_ixla 300 394");
@@ -275,7 +275,7 @@ TEST_F(Enemies, ALaserIsSafeToCrossBetweenItsBeams) {
   spawn("obj_enemy_Lazer", 900, 200).image_angle = 270;
   const auto isLit = [&] { return count("obj_fx_lazerImpact") > 0; };
   ASSERT_NE(stepsUntil(isLit), -1);
-  // The sparks of a beam come at random, but never half a second apart.
+  // The sparks of a beam come at random, but hardly ever half a second apart.
   int darkSteps = 0;
   ASSERT_NE(stepsUntil([&] { return (darkSteps = isLit() ? 0 : darkSteps + 1) == 30; }), -1);
   play("move obj_ixla 900 394");

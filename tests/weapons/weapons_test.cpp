@@ -117,7 +117,8 @@ TEST_F(Weapons, AllButTheDroneBreakDecorAndFlyOn) {
   for (const Volley& volley : volleys) {
     SCOPED_TRACE(nameOf(volley.weapon));
     restartWith(volley.weapon);
-    const auto& deco = instance_create<obj_par_shootableDeco>(416, floorY - 40);
+    // At the muzzle, since lightning may hop over anything further on.
+    const auto& deco = instance_create<obj_par_shootableDeco>(400, floorY - 40);
     const Target& target = targetAt(464);
     fire();
     step(60);

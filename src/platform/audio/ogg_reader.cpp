@@ -22,7 +22,8 @@ void check_ogg_pages(const std::filesystem::path& file) {
   const auto refuse = [&](std::string_view why) { throw AssetError(file, pages == 0 ? "is not Ogg Vorbis" : why); };
   while (stream.read(ogg_sync_buffer(splitter.get(), portion), portion).gcount() > 0) {
     ogg_sync_wrote(splitter.get(), stream.gcount());
-    for (ogg_page page; const int found = ogg_sync_pageout(splitter.get(), &page); ++pages) {
+    ogg_page page;
+    for (int found = 0; (found = ogg_sync_pageout(splitter.get(), &page)) != 0; ++pages) {
       if (found < 0 || ogg_page_pageno(&page) != pages) refuse("is damaged: a page is lost or its checksum is wrong");
       ended = ogg_page_eos(&page) != 0;
     }

@@ -159,8 +159,9 @@ class RoomReader {
     for (const auto& [key, value] : as_table(legends_.at(as_text(name)))) {
       const auto [column, row] = as_wholes<2>(value, 0);
       const bool inSet = column < pictures_.width(set) / tile_size && row < pictures_.height(set) / tile_size;
-      if (key.length() != 1 || !inSet)
+      if (key.length() != 1 || !inSet) {
         reject(value, "expected one character, and a cell of " + as_text(layer.at("set")));
+      }
       legend[key.str().front()] = {set, static_cast<short>(column * tile_size), static_cast<short>(row * tile_size)};
     }
     return legend;
@@ -176,25 +177,24 @@ class RoomReader {
     std::istringstream lines(as_text(rows));
     int row = top;
     for (std::string line; std::getline(lines, line); ++row) {
-      for (int column = left; const char character : line) {
+      for (int column = left; column < left + std::ssize(line); ++column) {
+        const char character = line[column - left];
+        if (character == ' ' || character == '.') continue;
         const auto refuse = [&](const char* why) {
           reject(rows, "'" + std::string(1, character) + "' in column " + std::to_string(column) + " of row " +
                            std::to_string(row) + why);
         };
-        if (character != ' ' && character != '.') {
-          if (column < 0 || row < 0 || column * tile_size >= plan.width || row * tile_size >= plan.height) {
-            refuse(" lies outside the room");
-          } else if (const auto cell = legend.find(character); cell != legend.end()) {
-            tiles->cells(column, row) = cell->second;
-          } else if (const auto mark = marks.find(character); mark != marks.end()) {
-            Placement& placed = plan.instances.emplace_back(mark->second);
-            placed.x += column * tile_size;
-            placed.y += row * tile_size;
-          } else {
-            refuse(" is neither a tile nor a mark");
-          }
+        if (column < 0 || row < 0 || column * tile_size >= plan.width || row * tile_size >= plan.height) {
+          refuse(" lies outside the room");
+        } else if (const auto cell = legend.find(character); cell != legend.end()) {
+          tiles->cells(column, row) = cell->second;
+        } else if (const auto mark = marks.find(character); mark != marks.end()) {
+          Placement& placed = plan.instances.emplace_back(mark->second);
+          placed.x += column * tile_size;
+          placed.y += row * tile_size;
+        } else {
+          refuse(" is neither a tile nor a mark");
         }
-        ++column;
       }
     }
   }
