@@ -15,9 +15,8 @@ using namespace routes;
 constexpr float armedBallCost = 14;
 constexpr int firstPatience = 4 * usualPatience;
 constexpr int rejoiningPatience = 6000;
-/// How far below a target's top to stand: clear of what crawls beneath it, or else anywhere that has it in the picture.
-constexpr int perchDepth = 80;
-constexpr int floorDepth = 140;
+/// From further below its top, a target is out of the picture.
+constexpr int lowestStand = 140;
 
 Course courseTowards(const Instance& thing) {
   Course course = courseTo({});
@@ -66,15 +65,14 @@ bool Errand::isDone() const { return isAtStation() ? global.touchedWeapon : role
 /// Not from above, where the hive would sleep through it.
 bool Errand::canShootTargetFrom(const Motion& moment) const {
   const bool stands = moment.onGround && !moment.inBall && moment.vx == 0 && moment.vy == 0;
-  return prey && stands && moment.y > prey->bbox().top && moment.y <= lowestStand &&
-         hasInSight(moment, *prey, gunRange);
+  if (!prey || !stands) return false;
+  const double depth = moment.y - prey->bbox().top;
+  return depth > 0 && depth <= lowestStand && hasInSight(moment, *prey, gunRange);
 }
 
 void Errand::prepare(const Motion& start, bool armed) {
-  if (prey) lowestStand = prey->bbox().top + perchDepth;
   if (armed) guide = find(start, {.ballCost = armedBallCost});
   if (!guide.empty()) return;
-  if (prey) lowestStand = prey->bbox().top + floorDepth;
   guide = find(start, {.patience = firstPatience});
   if (guide.empty()) throw std::runtime_error("no way is found from " + nameOf(Point{start.x, start.y}));
 }

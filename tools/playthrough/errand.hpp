@@ -52,7 +52,6 @@ class Errand {
   routes::DistanceField field;
   routes::GoalKind::Role role;
   Handle<obj_par_ShootableEnt> prey;
-  int lowestStand = 0;  ///< The greatest y from which to shoot it.
   Strides guide;
 };
 
