@@ -326,7 +326,7 @@ def small_window(wall, pen, lit):
 
 def single_cells(wall):
     s = wall.shades
-    pens = {character: Pen(ground(wall)) for character in "_oviuk~:;*m$<>"}
+    pens = {character: Pen(ground(wall)) for character in "_oviuk~:;*m$<>MV"}
     pens["_"].rows(0, 4, 16, (s[1], wall.painted(2), *[wall.painted(3)] * 3, s[2], wall.painted(2), s[2]))
     for offset, radius, colour in ((0, 8, s[1]), (0, 7, s[6]), (1, 6, s[4]), (0, 5, s[0]), (0, 4, CLEAR)):
         pens["o"].disc(8 + offset, 8 + offset, radius, colour)
@@ -349,6 +349,8 @@ def single_cells(wall):
     arrow = grid(ARROW, letters(wall) | {"c": wall.lit(1), "d": mix(wall.lit(1), WHITE, 0.45)})
     pens[">"].stamp(arrow, 1, 2)
     pens["<"].stamp(mirrored(arrow), 1, 2)
+    pens["M"].stamp(np.rot90(arrow), 2, 1)
+    pens["V"].stamp(arrow.swapaxes(0, 1), 2, 1)
     overhang = np.floor(np.interp(coordinates(SQUARE)[1], (0, 13), (3.9, 0))) / 5
     return {character: pen.picture for character, pen in pens.items()} | {
         "#": ground(wall), "0": shadowed(ground(wall), wall, 0.6), ",": shadowed(ground(wall), wall, overhang)}
