@@ -10,7 +10,7 @@ namespace {
 
 using engine::Image;
 
-/// A picture that repeats one frame, or leaves one empty in the middle of its run, has lost a drawing.
+/// A picture that only repeats one frame, or has nothing where it collides, has lost a drawing.
 TEST(Pictures, EverySpriteFillsItsDescriptionAndItsFramesMove) {
   const engine::Assets& assets = gameAssets();
   const auto files = assets.catalogue.locate(assets.catalogue.sprites, {"sprites"}, ".png");
@@ -20,11 +20,14 @@ TEST(Pictures, EverySpriteFillsItsDescriptionAndItsFramesMove) {
     const Image strip = engine::read_png(files[sprite.index]);
     const engine::Sheet& sheet = assets.pictures.sheet(engine::Pictures::sheet_of(sprite));
     const auto frame = [&](int index) { return strip.cut_out(sheet.cell(index)); };
+    // A box may reach beyond its frame.
+    const Box inFrame{std::max(shape.box.left, 0), std::max(shape.box.top, 0),
+                      std::min(shape.box.right, shape.width - 1), std::min(shape.box.bottom, shape.height - 1)};
     bool moves = shape.frames == 1;
     bool inkInBox = false;
     for (int index = 0; index < shape.frames && !(moves && inkInBox); ++index) {
       moves = moves || frame(index).pixels != frame(0).pixels;
-      inkInBox = inkInBox || !frame(index).ink(shape.box).is_empty();
+      inkInBox = inkInBox || !frame(index).ink(inFrame).is_empty();
     }
     EXPECT_TRUE(moves);
     EXPECT_TRUE(inkInBox);

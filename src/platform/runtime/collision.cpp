@@ -45,7 +45,8 @@ class Body {
     if (instance_.image_angle != 0) local = turned(local, -instance_.image_angle);
     const int column = pixel_of(local.x / instance_.image_xscale) + shape_.xoffset;
     const int row = pixel_of(local.y / instance_.image_yscale) + shape_.yoffset;
-    return shape_.box.overlaps({column, row, column, row}) && shape_.mask[row * shape_.width + column];
+    const Box frame{0, 0, shape_.width - 1, shape_.height - 1};
+    return frame.overlaps({column, row, column, row}) && shape_.mask[row * shape_.width + column];
   }
 
   /// Whether `test(x, y)` holds for a pixel of the mask within `area`.
