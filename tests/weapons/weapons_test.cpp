@@ -228,11 +228,11 @@ TEST_F(Weapons, TheSawBouncesOffFloorsAndWallsButDropsFromCeilings) {
 }
 
 TEST_F(Weapons, TheSawKeepsCuttingWhatItLiesIn) {
-  const Target& target = targetAt(600);
+  targetAt(600);
   auto& saw = instance_create<obj_fx_bulletSaw>(616, floorY - 3);
   saw.vx = 0;
   step(120);
-  EXPECT_EQ(target.damageTaken(), 20 * 5);
+  EXPECT_EQ(global.hits, fullHealth / 5);
   EXPECT_EQ(global.kills, 1);
 }
 
