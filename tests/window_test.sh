@@ -33,6 +33,9 @@ await() {
   done
 }
 
+# Without an address SDL forks to launch a message bus, which can hang under AddressSanitizer while the assets load.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 saves=$(mktemp -d)
 XDG_DATA_HOME=$saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" &
 pid=$!
