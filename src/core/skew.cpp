@@ -8,8 +8,8 @@ void scr_DrawSpriteSkewExt(Sprite sprite, double frame, double x, double y, doub
   const double sine = std::sin(degtorad(rotation));
   const SpriteShape& shape = sprite_shape(sprite);
   const auto corner = [&](double u, double v) {
-    const double across = u * shape.width - shape.xoffset;
-    const double down = v * shape.height - shape.yoffset;
+    const double across = u * shape.width - sprite_get_xoffset(sprite);
+    const double down = v * shape.height - sprite_get_yoffset(sprite);
     const double lx = (across - down / shape.height * xskew) * xscale;
     const double ly = (down + across / shape.width * yskew) * yscale;
     return Vertex{x + lx * cosine - ly * sine, y + lx * sine + ly * cosine, u, v, colour, alpha};

@@ -10,6 +10,8 @@ struct obj_fx_pMan : Object<obj_fx_pMan> {
       .name = "obj_fx_pMan", .sprite = spr_editor_particleLoder, .visible = false, .persistent = true};
 
   ParticleSystem pMan;
+
+  void gameEnd() override { instance_destroy(); }
 };
 
 extern const ParticleType fx_blood;

@@ -50,6 +50,7 @@ void Engine::run(Window& window) {
       window.present(graphics);
     }
   }
+  world.finish();
 }
 
 }  // namespace engine

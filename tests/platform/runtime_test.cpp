@@ -1,5 +1,9 @@
+#include <SDL.h>
+
 #include <functional>
 
+#include "platform/graphics/gl_context.hpp"
+#include "platform/graphics/window.hpp"
 #include "platform/small_game.hpp"
 
 namespace ixla::engine {
@@ -24,6 +28,7 @@ struct Actor : Object<Actor> {
   void configure(Settings& settings) override { settings.read("number", number, 0, 9); }
   void roomStart() override { report("start"); }
   void roomEnd() override { report("leave"); }
+  void gameEnd() override { report("quit"); }
   void onDestroy() override { report("destroy"); }
   void beginStep() override { report("begin"); }
   void alarm3() override { report("alarm"); }
@@ -117,6 +122,19 @@ TEST_F(Runtime, ARoomChangeDropsTheRestOfTheStepAndRunsNoDestroy) {
   EXPECT_EQ(instance_first<Greeter>()->number, 7);
   step();
   EXPECT_NEAR(delta_seconds(), 1.0 / 30, 1e-12);
+}
+
+TEST_F(Runtime, ClosingTheWindowRunsGameEnd) {
+  launch();
+  const QuitSignals signals;
+  const GlContext context("Ixla", GlContext::Display::offscreen);
+  Window window(context, assets->pictures);
+  actor("a", "step quit").script["step"] = [] {
+    SDL_Event close{.type = SDL_QUIT};
+    SDL_PushEvent(&close);
+  };
+  game->run(window);
+  EXPECT_EQ(log, "a.step a.quit");
 }
 
 TEST_F(Runtime, DeactivatedInstancesAreFrozenAndCannotBeFound) {

@@ -71,6 +71,7 @@ class Instance {
   virtual void configure(Settings& /*settings*/) {}
   virtual void roomStart() {}
   virtual void roomEnd() {}
+  virtual void gameEnd() {}
   /// Runs inside `instance_destroy`, and not when the instance ends with its room.
   virtual void onDestroy() {}
 

@@ -196,4 +196,6 @@ void World::enter_room() {
   dispatch(&Instance::roomStart);
 }
 
+void World::finish() { dispatch(&Instance::gameEnd); }
+
 }  // namespace ixla::engine

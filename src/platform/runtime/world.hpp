@@ -25,6 +25,8 @@ class World : public Current<World> {
   static void step_alone(Instance& instance);
   /// Carries out what has been asked for between steps: frees removed instances, changes the room.
   void settle();
+  /// Runs Game End.
+  void finish();
 
   Room room() const { return room_; }
   const RoomPlan& plan() const { return rooms_[room_.index]; }
