@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/graphics/camera.hpp"
 #include "platform/graphics/gl_context.hpp"
 #include "platform/graphics/window.hpp"
 #include "platform/small_game.hpp"
@@ -204,6 +205,34 @@ TEST_F(Runtime, AMapPlacesTilesAndAnchoredMarks) {
   room_restart();
   step();
   EXPECT_TRUE(tile_layer_find(50, 16, 32));
+}
+
+TEST_F(Runtime, OnlyOpaqueTilesHideWhatLiesBehindThem) {
+  files.paint("backgrounds/tiles.png", 32, 16, {{{0, 0, 15, 15}, red}, {{16, 0, 23, 15}, green}});
+  describeSecondRoom(R"(
+    colour = '0000ff'
+    backdrops = [{ layer = 0, image = 'tiles', at = [16, 8], htiled = true }]
+    layers = [{ depth = 60, set = 'tiles', legend = 'ground', rows = "rg.g" },
+              { depth = 50, set = 'tiles', legend = 'ground', rows = "grrg" }])");
+  launch();
+  room_goto(second);
+  Camera camera(assets->pictures);
+  const auto halfTilesAlong = [&](int y) {
+    step(2);
+    const Image image = camera.take(game->graphics.frame());
+    std::string colours;
+    for (int x = 0; x < 80; x += 8) {
+      const Pixel pixel = image.at(2 * x, 2 * y);
+      colours += pixel == red ? 'r' : pixel == green ? 'g' : pixel == blue ? 'b' : '?';
+    }
+    return colours;
+  };
+  EXPECT_EQ(halfTilesAlong(0), "grrrrrgbbb");
+  EXPECT_EQ(halfTilesAlong(8), "grrrrrgrgb");
+  EXPECT_EQ(halfTilesAlong(16), "gbrrgbrrgb");
+
+  for (const int x : {16, 32}) tile_delete(*tile_layer_find(50, x, 0));
+  EXPECT_EQ(halfTilesAlong(8), "grgrgbgrgb");
 }
 
 TEST_F(Runtime, ADamagedRoomIsRefusedWithItsFileAndTheReason) {

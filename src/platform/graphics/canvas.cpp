@@ -4,10 +4,10 @@ namespace ixla::engine {
 namespace {
 
 /// The nearest pixel boundary. Edges that lie on one never sample between two texels, and neighbours leave no gap.
-float snapped(double coordinate) {
+double snapped(double coordinate) {
   constexpr double tie_breaker = 1.0 / 1024;
   constexpr double fractionless = 0x1.8p52;  // Adding it rounds, at a tenth of the cost of a library call.
-  return static_cast<float>(coordinate + tie_breaker + fractionless - fractionless);
+  return coordinate + tie_breaker + fractionless - fractionless;
 }
 
 /// Turns counter-clockwise on the screen.
@@ -66,6 +66,25 @@ void Canvas::clear(Pixel backdrop) {
   drawing_->backdrop = backdrop;
   drawing_->quads.clear();
   drawing_->batches.clear();
+  drawing_->uncovered = {drawing_->bounds()};
+}
+
+void Canvas::keep_only(std::span<const Area> parts) {
+  if (tilted_) return;
+  const Area bounds = drawing_->bounds();
+  drawing_->uncovered.clear();
+  for (const Area& part : parts) {
+    const auto [left, top, right, bottom] = in_picture(part);
+    const Area seen{std::max(left, 0.0), std::max(top, 0.0), std::min(right, bounds.right),
+                    std::min(bottom, bounds.bottom)};
+    if (seen.left < seen.right && seen.top < seen.bottom) drawing_->uncovered.push_back(seen);
+  }
+  drawing_->cut_to_uncovered();
+}
+
+Area Canvas::in_picture(const Area& area) const {
+  return {snapped(origin_.x + area.left * across_.x), snapped(origin_.y + area.top * down_.y),
+          snapped(origin_.x + area.right * across_.x), snapped(origin_.y + area.bottom * down_.y)};
 }
 
 bool Canvas::can_see(const Area& area) const {
@@ -94,12 +113,9 @@ Quad& Canvas::next_quad(const Source& source) {
 void Canvas::add_rectangle(const Source& source, const Area& place, const Area& texels, const Tints& tints) {
   if (!can_see(place)) return;
   if (tilted_) return add_quad(source, spots_of(place, drawn_in(texels), tints));
-  const float left = snapped(origin_.x + place.left * across_.x);
-  const float right = snapped(origin_.x + place.right * across_.x);
-  const float top = snapped(origin_.y + place.top * down_.y);
-  const float bottom = snapped(origin_.y + place.bottom * down_.y);
-  const auto corner = [](float x, float y, double u, double v, Pixel tint) {
-    return Corner{x, y, static_cast<float>(u), static_cast<float>(v), tint};
+  const auto [left, top, right, bottom] = in_picture(place);
+  const auto corner = [](double x, double y, double u, double v, Pixel tint) {
+    return Corner{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u), static_cast<float>(v), tint};
   };
   Quad& quad = next_quad(source);
   quad[0] = corner(left, top, texels.left, texels.top, tints[0]);

@@ -66,6 +66,8 @@ class Canvas {
   bool can_see(std::span<const Spot> shape) const;
 
   void clear(Pixel backdrop);
+  /// Cuts what has been drawn down to these parts, as all else will be covered. It must all be plain rectangles.
+  void keep_only(std::span<const Area> parts);
   /// An upright rectangle; edges given in the wrong order mirror it.
   void add_rectangle(const Source& source, const Area& place, const Area& texels, const Tints& tints);
   void add_quad(const Source& source, const std::array<Spot, 4>& spots);
@@ -74,6 +76,8 @@ class Canvas {
 
  private:
   bool can_see(const Area& area) const;
+  /// Where an area lies in a picture that is not tilted, in whole pixels.
+  Area in_picture(const Area& area) const;
   Quad& next_quad(const Source& source);
 
   std::shared_ptr<Drawing> drawing_;

@@ -1,5 +1,7 @@
 #include "platform/graphics/drawing.hpp"
 
+#include "platform/graphics/cutting.hpp"
+
 namespace ixla::engine {
 
 std::vector<Texture> Drawing::sources() const {
@@ -12,6 +14,20 @@ std::vector<Texture> Drawing::sources() const {
     }
   }
   return found;
+}
+
+void Drawing::cut_to_uncovered() {
+  const std::vector<Quad> whole = quads;
+  quads.clear();
+  for (auto quad = whole.begin(); Batch & batch : batches) {
+    const std::size_t before = quads.size();
+    for (const auto end = quad + batch.quads; quad != end; ++quad) {
+      for (const Area& part : uncovered) {
+        if (const auto kept = cut_to_place(*quad, part)) quads.push_back(*kept);
+      }
+    }
+    batch.quads = static_cast<int>(quads.size() - before);
+  }
 }
 
 }  // namespace ixla::engine

@@ -68,9 +68,14 @@ struct Drawing {
   Pixel backdrop;
   std::vector<Quad> quads;
   std::vector<Batch> batches;
+  /// Outside these parts, something opaque is known to be drawn over the backdrop.
+  std::vector<Area> uncovered{bounds()};
 
+  Area bounds() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
   /// The drawings whose pixels this one reads.
   std::vector<Texture> sources() const;
+  /// Cuts every quad down to the parts that are `uncovered`.
+  void cut_to_uncovered();
 };
 
 }  // namespace ixla::engine

@@ -12,13 +12,13 @@ class Ink {
  public:
   /// Takes in the rows of the picture that begin at `top`.
   void add_band(const Image& band, int top);
-  /// The same pixels from less area: upright quads that show the whole picture are cut down to its boxes.
+  /// The same pixels from less area: upright quads are cut down to the boxes.
   std::vector<Quad> trim(std::span<const Quad> quads) const;
 
  private:
   std::vector<Box> boxes_;
-  int width_ = 0;
-  int height_ = 0;
+  double width_ = 0;
+  double height_ = 0;
 };
 
 }  // namespace ixla::engine

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "platform/graphics/sprite_descriptions.hpp"
+#include "platform/runtime/tiles.hpp"
 
 namespace ixla::engine {
 namespace {
@@ -19,6 +20,16 @@ bool belongs_in_atlas(const Sheet& sheet) {
   return sheet.width() * sheet.height() <= small_frame || sheet.file.width() * sheet.file.height() <= modest_sheet;
 }
 
+Grid<char> opaque_tiles_of(const Image& set) {
+  Grid<char> opaque(set.width / tile_size, set.height / tile_size, true);
+  for (int y = 0; y < opaque.rows() * tile_size; ++y) {
+    for (int x = 0; x < opaque.columns() * tile_size; ++x) {
+      if (!set.at(x, y).is_opaque()) opaque(x / tile_size, y / tile_size) = false;
+    }
+  }
+  return opaque;
+}
+
 /// Sets the sheet's frames, and returns the pixels of those that go into the atlas.
 std::vector<Atlas::Piece> cut_into_frames(Sheet& sheet, int index) {
   for (int frame = 0; frame < sheet.columns * sheet.rows; ++frame) {
@@ -26,6 +37,7 @@ std::vector<Atlas::Piece> cut_into_frames(Sheet& sheet, int index) {
   }
   if (!belongs_in_atlas(sheet)) return {};
   const Image image = sheet.file.decode();
+  if (!sheet.trimmed) sheet.opaqueTiles = opaque_tiles_of(image);
   std::vector<Atlas::Piece> pieces;
   for (Patch& patch : sheet.frames) {
     const Box cell = sheet.cell(patch.source.frame);
@@ -64,6 +76,13 @@ Pictures::Pictures(const Catalogue& catalogue) {
   for (const auto& path : catalogue.locate(catalogue.shaders, {"shaders"}, ".glsl")) {
     shaders_.push_back({path, read_asset(path)});
   }
+}
+
+bool Pictures::is_opaque_tile(Background set, int left, int top) const {
+  const Grid<char>& opaque = sheet(sheet_of(set)).opaqueTiles;
+  const int column = left / tile_size;
+  const int row = top / tile_size;
+  return left % tile_size == 0 && top % tile_size == 0 && opaque.contains(column, row) && opaque(column, row);
 }
 
 void Pictures::load_sprites(const Catalogue& catalogue) {

@@ -6,6 +6,7 @@
 
 #include "platform/catalogue.hpp"
 #include "platform/graphics/atlas.hpp"
+#include "platform/runtime/grid.hpp"
 
 namespace ixla::engine {
 
@@ -16,6 +17,7 @@ struct Sheet {
   int rows = 1;
   bool trimmed = true;  ///< Whether the atlas may drop the transparent margins of its frames.
   std::vector<Patch> frames;
+  Grid<char> opaqueTiles;  ///< Known only for the backgrounds in the atlas, as tile sets are.
 
   int width() const { return file.width() / columns; }
   int height() const { return file.height() / rows; }
@@ -41,6 +43,8 @@ class Pictures {
   const SpriteShape& shape(Sprite sprite) const { return sprite ? shapes_[sprite.index] : noShape_; }
   int width(Background background) const { return background ? sheet(sheet_of(background)).width() : 0; }
   int height(Background background) const { return background ? sheet(sheet_of(background)).height() : 0; }
+  /// Whether the tile with this corner is known to let nothing show through.
+  bool is_opaque_tile(Background set, int left, int top) const;
 
   static int sheet_of(Sprite sprite) { return sprite.index; }
   int sheet_of(Background background) const { return sprite_count() + background.index; }

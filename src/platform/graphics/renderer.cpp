@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/graphics/cutting.hpp"
 #include "platform/graphics/graphics.hpp"
 
 namespace ixla::engine {
@@ -51,6 +52,11 @@ bool has_opaque_tints(const Quad& quad) {
   return std::ranges::all_of(quad, [](const Corner& corner) { return corner.tint.is_opaque(); });
 }
 
+/// A first quad with nothing under it needs no blending.
+bool starts_on_nothing(const Drawing& drawing) {
+  return drawing.backdrop == Pixel{} && drawing.batches.front().quads == 1;
+}
+
 }  // namespace
 
 Box fit_picture(int windowWidth, int windowHeight) {
@@ -94,7 +100,8 @@ void Renderer::show(const Texture& frame, unsigned framebuffer, int width, int h
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(place.left, height - 1 - place.bottom, place.width(), place.height());
-  clear({});
+  const bool hasBars = place.width() < width || place.height() < height;
+  if (!fitsExactly || hasBars || needs_clearing(*frame)) clear({});
   if (fitsExactly) {
     play(*frame, Rows::upwards);
   } else if (frame) {
@@ -126,7 +133,7 @@ const GlTarget& Renderer::render(const Texture& drawing) {
   Rendered& rendered = free_target(drawing->width / drawing->grain, drawing->height / drawing->grain);
   rendered.drawing = drawing;
   rendered.target.bind();
-  clear(drawing->backdrop);
+  if (needs_clearing(*drawing)) clear(drawing->backdrop);
   play(*drawing, Rows::downwards);
   return rendered.target;
 }
@@ -147,15 +154,15 @@ void Renderer::render_sources(const Drawing& drawing) {
   for (const Texture& source : sources) render(source);
 }
 
-/// Draws into the framebuffer that is bound and cleared. The drawing's sources have been rendered.
+/// Draws into the framebuffer that is bound and, if need be, cleared. The drawing's sources have been rendered.
 void Renderer::play(const Drawing& drawing, Rows rows) {
   const float down = rows == Rows::downwards ? 2 : -2;
   int first = 0;
   for (const Batch& batch : drawing.batches) {
     const auto quads = std::span(drawing.quads).subspan(first, batch.quads);
-    const bool opaque = bind_source(batch) && !batch.shader && std::ranges::all_of(quads, has_opaque_tints);
-    const bool onNothing = first == 0 && batch.quads == 1 && drawing.backdrop == Pixel{};
-    (opaque || onNothing ? glDisable : glEnable)(GL_BLEND);
+    const bool onNothing = &batch == &drawing.batches.front() && starts_on_nothing(drawing);
+    (onNothing || is_opaque(batch, quads) ? glDisable : glEnable)(GL_BLEND);
+    bind_source(batch);
     const GlProgram& program = use_shader(batch.shader.get());
     glUniform2f(program.uniform("targetScale"), 2.F / drawing.width, down / drawing.height);
     // Interpolation and shaders may reach beyond the ink.
@@ -191,16 +198,33 @@ const GlProgram& Renderer::use_shader(const ShaderSetup* setup) {
   return program;
 }
 
-/// Returns whether every texel of the source is known to be opaque.
-bool Renderer::bind_source(const Batch& batch) {
+/// Whether nothing shows through the batch's quads, as far as is known.
+bool Renderer::is_opaque(const Batch& batch, std::span<const Quad> quads) {
   const Source& source = batch.source;
-  if (source.sheet >= 0) {
-    const SheetTextures::Frame& frame = sheets_.frame(source.sheet, source.frame);
-    frame.texture.bind(0, batch.interpolated, source.tiled);
-    return frame.opaque;
-  }
-  (source.surface ? render(source.surface).texture() : atlas_).bind(0, batch.interpolated);
-  return source.surface && source.surface->backdrop.is_opaque();
+  const bool opaqueTexels = source.sheet >= 0 ? sheets_.frame(source.sheet, source.frame).opaque
+                                              : source.surface && source.surface->backdrop.is_opaque();
+  return opaqueTexels && !batch.shader && std::ranges::all_of(quads, has_opaque_tints);
+}
+
+/// Clearing is wasted when the first batch replaces every pixel that is not covered later.
+bool Renderer::needs_clearing(const Drawing& drawing) {
+  if (drawing.batches.empty()) return true;
+  const Batch& batch = drawing.batches.front();
+  const auto quads = std::span(drawing.quads).first(batch.quads);
+  // Only a surface is sure to be drawn whole: a sheet is trimmed to its ink.
+  const bool replaces = is_opaque(batch, quads) || (batch.source.surface && starts_on_nothing(drawing));
+  const auto isFilled = [&](const Area& part) {
+    return std::ranges::any_of(quads, [&](const Quad& quad) { return fills(quad, part); });
+  };
+  return !replaces || !std::ranges::all_of(drawing.uncovered, isFilled);
+}
+
+void Renderer::bind_source(const Batch& batch) {
+  const Source& source = batch.source;
+  const GlTexture& texture = source.sheet >= 0 ? sheets_.frame(source.sheet, source.frame).texture
+                             : source.surface  ? render(source.surface).texture()
+                                               : atlas_;
+  texture.bind(0, batch.interpolated, source.tiled);
 }
 
 void Renderer::draw_quads(std::span<const Quad> quads) {

@@ -40,7 +40,9 @@ class Renderer {
   void play(const Drawing& drawing, Rows rows);
   void upload(std::span<const Quad> quads);
   const GlProgram& use_shader(const ShaderSetup* setup);
-  bool bind_source(const Batch& batch);
+  bool is_opaque(const Batch& batch, std::span<const Quad> quads);
+  bool needs_clearing(const Drawing& drawing);
+  void bind_source(const Batch& batch);
   void draw_quads(std::span<const Quad> quads);
   void enlarge(const Texture& frame, const Box& place);
 

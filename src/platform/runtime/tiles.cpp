@@ -1,6 +1,7 @@
 #include "platform/runtime/tiles.hpp"
 
 #include "platform/graphics/draw.hpp"
+#include "platform/runtime/tile_cover.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace ixla {
@@ -35,19 +36,12 @@ TileLayer& layer_at(std::vector<TileLayer>& layers, int depth, int roomWidth, in
   return layers.emplace_back(TileLayer{depth, {cell_of(roomWidth - 1) + 1, cell_of(roomHeight - 1) + 1}});
 }
 
-void TileLayer::draw(const ViewArea& view) const {
-  // A tilted view sees past its own corners.
-  const double margin = abs(lengthdir_y(std::max(view.width, view.height) / 2, view.angle));
-  const int firstColumn = std::max(0, cell_of(view.x - margin));
-  const int lastColumn = std::min(cells.columns() - 1, cell_of(view.x + view.width + margin));
-  const int lastRow = std::min(cells.rows() - 1, cell_of(view.y + view.height + margin));
-  for (int row = std::max(0, cell_of(view.y - margin)); row <= lastRow; ++row) {
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-      const auto [background, left, top] = cells(column, row);
-      if (!background) continue;
-      draw_background_part(background, left, top, tile_size, tile_size, column * tile_size, row * tile_size);
-    }
-  }
+void TileLayer::draw(const TileCover& cover) const {
+  for_each_tile(cover.cells(), [&](int column, int row, const Cell& tile) {
+    if (cover.hides(column, row, depth)) return;
+    draw_background_part(tile.background, tile.left, tile.top, tile_size, tile_size, column * tile_size,
+                         row * tile_size);
+  });
 }
 
 }  // namespace engine

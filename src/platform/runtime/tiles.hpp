@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "platform/resource.hpp"
+#include "platform/graphics/sprite.hpp"
 #include "platform/runtime/grid.hpp"
 
 namespace ixla {
@@ -31,7 +32,7 @@ void tile_delete(const Tile& tile);
 
 namespace engine {
 
-struct ViewArea;
+class TileCover;
 
 struct TileLayer {
   struct Cell {
@@ -43,7 +44,15 @@ struct TileLayer {
   int depth = 0;
   Grid<Cell> cells;
 
-  void draw(const ViewArea& view) const;
+  /// Calls `visit(column, row, cell)` for each tile in the given columns and rows.
+  void for_each_tile(const Box& part, const auto& visit) const {
+    for (int row = std::max(part.top, 0); row <= std::min(part.bottom, cells.rows() - 1); ++row) {
+      for (int column = std::max(part.left, 0); column <= std::min(part.right, cells.columns() - 1); ++column) {
+        if (cells(column, row).background) visit(column, row, cells(column, row));
+      }
+    }
+  }
+  void draw(const TileCover& cover) const;
 };
 
 /// The layer at `depth`; if there is none, an empty one for a room of this size is added.

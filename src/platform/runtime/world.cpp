@@ -6,6 +6,7 @@
 #include "platform/input/input_state.hpp"
 #include "platform/online/online.hpp"
 #include "platform/runtime/particles.hpp"
+#include "platform/runtime/tile_cover.hpp"
 #include "platform/runtime/view.hpp"
 
 namespace ixla::engine {
@@ -148,17 +149,20 @@ void World::draw() {
 void World::draw_room() {
   constexpr float particle_depth = 0;
   std::ranges::sort(tiles_, std::greater(), &TileLayer::depth);
+  Canvas& canvas = Graphics::current().canvas();
+  const TileCover cover(tiles_, canvas.sight());
   std::size_t layersDrawn = 0;
   bool particlesDrawn = false;
   const auto drawSceneryDownTo = [&](float depth) {
     for (; layersDrawn < tiles_.size() && static_cast<float>(tiles_[layersDrawn].depth) >= depth; ++layersDrawn) {
-      tiles_[layersDrawn].draw(visible_area());
+      tiles_[layersDrawn].draw(cover);
     }
     if (depth > particle_depth || std::exchange(particlesDrawn, true)) return;
     for (const ParticleSystem* system : ParticleSystem::all()) system->draw();
   };
 
   draw_background_layers();
+  canvas.keep_only(cover.gaps());
   for (const auto [depth, instance] : drawOrder_) {
     drawSceneryDownTo(depth);
     if (is_drawn(*instance)) instance->draw();
