@@ -3,9 +3,8 @@
 namespace ixla::engine {
 
 Application::Application(const char* title, const Catalogue& catalogue, RoomCode roomCode, const RunOptions& options)
-    : assets_(std::async(std::launch::async, [catalogue] { return std::make_unique<const Assets>(catalogue); })),
+    : game_(std::async(std::launch::async, [=] { return std::make_unique<Game>(catalogue, roomCode, options); })),
       context_(title, GlContext::Display::real),
-      engine_(*assets_.get(), roomCode, clock_, options),
-      window_(context_, assets_.get()->pictures) {}
+      window_(context_, game_.get()->assets.pictures) {}
 
 }  // namespace ixla::engine

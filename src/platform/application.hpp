@@ -16,14 +16,22 @@ class Application {
   Application(const char* title, const Catalogue& catalogue, RoomCode roomCode, const RunOptions& options);
 
   /// Plays until the window is closed or the game ends itself.
-  void run() { engine_.run(window_); }
+  void run() { game_.get()->engine.run(window_); }
 
  private:
-  // In this order, the assets load while the display comes up, and the renderer starts before the first step is due.
-  std::shared_future<std::unique_ptr<const Assets>> assets_;
+  /// All that needs no display.
+  struct Game {
+    Game(const Catalogue& catalogue, RoomCode roomCode, const RunOptions& options)
+        : assets(catalogue), engine(assets, roomCode, clock, options) {}
+
+    Assets assets;
+    SystemClock clock;
+    Engine engine;
+  };
+
+  // In this order, the assets load and the sound device opens while the display comes up.
+  std::shared_future<std::unique_ptr<Game>> game_;
   GlContext context_;
-  SystemClock clock_;
-  Engine engine_;
   Window window_;
 };
 
