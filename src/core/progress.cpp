@@ -14,17 +14,23 @@ std::string fileName() { return "ixla_dataLoss" + global.dataPrefix + ".ini"; }
 
 std::string stageKey(int stage) { return "LvL" + string(stage); }
 
-std::optional<double> readEncoded(const IniFile& file, std::string_view section, std::string_view key) {
+// A missing key gives `absent`, and a stored text that holds no number reads as 0.
+
+double readPlain(const IniFile& file, std::string_view section, std::string_view key, double absent) {
   const auto stored = file.read_string(section, key);
-  const auto text = stored ? base64_decode(*stored) : std::nullopt;
-  return text ? real(*text) : std::nullopt;
+  return stored ? real(*stored).value_or(0) : absent;
 }
 
-int wholeUpTo(std::optional<double> value, int highest) { return round(clamp(value.value_or(0), 0, highest)); }
+double readEncoded(const IniFile& file, std::string_view section, std::string_view key, double absent) {
+  const auto stored = file.read_string(section, key);
+  return stored ? real(base64_decode(*stored).value_or("")).value_or(0) : absent;
+}
+
+int wholeUpTo(double value, int highest) { return round(clamp(value, 0, highest)); }
 
 /// A time of 0 could never be beaten, so whatever is no positive number means that there is none yet.
-int bestTime(std::optional<double> seconds) {
-  return seconds > 0 && seconds <= largestSaved ? std::max(1, round(*seconds)) : noTimeShort;
+int bestTime(double seconds) {
+  return is_above(seconds, 0) && seconds <= largestSaved ? std::max(1, round(seconds)) : noTimeShort;
 }
 
 }  // namespace
@@ -32,20 +38,21 @@ int bestTime(std::optional<double> seconds) {
 void loadProgress() {
   if (!file_exists(fileName())) return;
   const IniFile file(fileName());
-  global.totalRetries = wholeUpTo(readEncoded(file, "playerStats", "Retries"), largestSaved);
-  global.LvLReached = wholeUpTo(readEncoded(file, "playerStats", "Reach"), maxlvls);
+  global.totalRetries = wholeUpTo(readEncoded(file, "playerStats", "Retries", 0), largestSaved);
+  global.LvLReached = wholeUpTo(readEncoded(file, "playerStats", "Reach", 0), maxlvls);
   for (int stage = 0; stage < stageCount; ++stage) {
-    global.lvlTimeBestS[stage] = bestTime(readEncoded(file, "bestTimes", stageKey(stage)));
-    global.lvlDiffSolved[stage] = static_cast<GameMode>(wholeUpTo(readEncoded(file, "diff", stageKey(stage)), HARD));
+    global.lvlTimeBestS[stage] = bestTime(readEncoded(file, "bestTimes", stageKey(stage), noTimeShort));
+    global.lvlDiffSolved[stage] =
+        static_cast<GameMode>(wholeUpTo(readEncoded(file, "diff", stageKey(stage), EASY), HARD));
   }
-  global.lvlTimeBestSFull = bestTime(readEncoded(file, "bestTimes", "FS"));
-  global.musicVol = clamp(readEncoded(file, "setting", "mukke").value_or(global.musicVol), 0, 1);
-  global.sfxVol = clamp(readEncoded(file, "setting", "sfx").value_or(global.sfxVol), 0, 1);
-  global.vSynch = file.read_real("setting", "vsynch").value_or(1) > 0.5;
-  global.statRun = file.read_real("setting", "statRun").value_or(1) > 0.5;
+  global.lvlTimeBestSFull = bestTime(readEncoded(file, "bestTimes", "FS", noTimeShort));
+  global.musicVol = clamp(readEncoded(file, "setting", "mukke", global.musicVol), 0, 1);
+  global.sfxVol = clamp(readEncoded(file, "setting", "sfx", global.sfxVol), 0, 1);
+  global.vSynch = readPlain(file, "setting", "vsynch", 1) > 0.5;
+  global.statRun = readPlain(file, "setting", "statRun", 1) > 0.5;
 }
 
-void scr_globalSave() {
+bool scr_globalSave() {
   IniFile file(fileName());
   const auto writeEncoded = [&](std::string_view section, std::string_view key, double value) {
     file.write_string(section, key, base64_encode(string(value)));
@@ -61,7 +68,7 @@ void scr_globalSave() {
   writeEncoded("setting", "sfx", global.sfxVol);
   file.write_real("setting", "vsynch", global.vSynch);
   file.write_real("setting", "statRun", global.statRun);
-  file.save();
+  return file.save();
 }
 
 void scr_resetLvLStatsFull() {

@@ -4,7 +4,8 @@ namespace ixla {
 
 /// Takes from the progress file whatever can be read of it.
 void loadProgress();
-void scr_globalSave();
+/// Replaces the progress file whole, or leaves it as it was and returns false; the first failure is reported.
+bool scr_globalSave();
 
 /// Forgets the run, and keeps all that the progress file holds.
 void scr_resetLvLStatsFull();

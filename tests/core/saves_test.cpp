@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
+#include "player/death.hpp"
 #include "support/game_test.hpp"
 
 namespace ixla {
@@ -55,6 +58,27 @@ TEST_F(Saves, DamagedProgressIsBroughtIntoRange) {
   EXPECT_EQ(global.lvlDiffSolved[0], HARD);
   EXPECT_EQ(global.musicVol, 1);
   EXPECT_EQ(global.sfxVol, 0.9);
+
+  // What is there but holds no number reads as 0; what is missing takes its default.
+  relaunchWith(progressFile, "[setting]\r\nmukke=\"bG91ZA==\"\r\nvsynch=\"off\"\r\n");
+  EXPECT_EQ(std::pair(global.musicVol, global.sfxVol), std::pair(0.0, 0.9));
+  EXPECT_FALSE(global.vSynch);
+  EXPECT_TRUE(global.statRun);
+}
+
+TEST_F(Saves, AProgressFileThatCannotBeReplacedStaysWholeAndTheFailureIsSaid) {
+  ASSERT_TRUE(scr_globalSave());
+  const auto before = file_text_read(progressFile);
+  // Where the new text would be written first, there is a folder.
+  std::filesystem::create_directory(saveFolder() / (std::string(progressFile) + ".new"));
+  arena();
+  testing::internal::CaptureStderr();
+  scr_player_hitHazard(player());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save"));
+  EXPECT_EQ(global.totalRetries, 1);
+  EXPECT_EQ(file_text_read(progressFile), before);
+  EXPECT_TRUE(scr_globalSave());
+  EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
 }
 
 TEST_F(Saves, KeysAreReadWhereTheyAreSoundAndWrittenToTheLetter) {
@@ -69,6 +93,13 @@ TEST_F(Saves, KeysAreReadWhereTheyAreSoundAndWrittenToTheLetter) {
   EXPECT_EQ(IniFile(keyFile).read_string("input", "k_left"), "37.000000");
   relaunch();
   EXPECT_EQ(globalInput().k_kick, key_of('C'));
+}
+
+TEST_F(Saves, ANewKeyFileIsWrittenToTheLetter) {
+  globalInput().rebind({vk_left, vk_right, vk_down, vk_up, vk_enter, key_of('C'), key_of('9')});
+  EXPECT_EQ(file_text_read(keyFile),
+            "[input]\r\nk_left=\"37.000000\"\r\nk_right=\"39.000000\"\r\nk_down=\"40.000000\"\r\n"
+            "k_up=\"38.000000\"\r\nk_jump=\"13.000000\"\r\nk_kick=\"67.000000\"\r\nk_zoom=\"57.000000\"\r\n");
 }
 
 }  // namespace
