@@ -65,7 +65,7 @@ class obj_ui_lvlSelect : public Object<obj_ui_lvlSelect, MenuScreen> {
     // On the way to GO the stage becomes one that may be played: a hard run starts at the beginning.
     if (menu.move(keys.vertical)) lvlSel = gameMode == HARD ? 0 : std::min(lvlSel, global.LvLReached);
     if (keys.horizontal != 0) change(keys.horizontal);
-    if ((keys.vertical != 0 || keys.horizontal != 0) && txtBox) txtBox->describe(lvlSel, menu.spos);
+    if ((keys.vertical != 0 || keys.horizontal != 0) && txtBox) txtBox->describe(lvlSel, menu.spos, gameMode);
     if (keys.submit) {
       scr_ui_menu_lvlSelect_submit(menu.spos, lvlSel, gameMode);
       playMenuSound(snd_ui_button_tabRet);

@@ -121,7 +121,7 @@ class obj_ui_mainMen : public Object<obj_ui_mainMen, MenuScreen> {
 
  private:
   void showChoice() {
-    if (txtBox2) txtBox2->describe(lvlSel, menu.spos);
+    if (txtBox2) txtBox2->describe(lvlSel, menu.spos, global.gameMode);
     if (hiScoreBox) hiScoreBox->scoreShow = lvlSel;
   }
 

@@ -24,6 +24,12 @@ constexpr std::string_view stageDescriptions[]{
     "etc...",
 };
 
+constexpr std::string_view modeDescription[]{
+    "EASY MODE:#NO WORRIES! Death only sets you back to the last room you entered!",
+    "NORMAL MODE:#REGULAR GAMER! Death sets you back to the beginning of a chapter!",
+    "HARD MODE:#HARDCORE PLAYER! Death kicks you back to the beginning!",
+};
+
 const ObjectTypes<obj_ui_textboxMSG, obj_ui_textboxLvLSel> types;
 
 }  // namespace
@@ -42,10 +48,13 @@ void obj_ui_textboxMSG::draw() { typeOn(fnt_tiny, txtCol_viol1, 450, 10); }
 
 obj_ui_textboxLvLSel::obj_ui_textboxLvLSel() : Object(stageDescriptions) {}
 
-void obj_ui_textboxLvLSel::describe(int stage, int selectedItem) {
+void obj_ui_textboxLvLSel::describe(int stage, int selectedItem, GameMode rating) {
   show(stage);
   txtMode = selectedItem;
+  modeSel = rating;
 }
+
+std::string_view obj_ui_textboxLvLSel::ratingDescription() const { return modeDescription[modeSel]; }
 
 void obj_ui_textboxLvLSel::draw() {
   if (txtMode == 0) typeOn(global.fnt6px, txtCol_slvr2, 400, 14);

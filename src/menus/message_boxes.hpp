@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/global.hpp"
 #include "interface/typewriter.hpp"
 
 namespace ixla {
@@ -37,13 +38,16 @@ class obj_ui_textboxLvLSel : public Object<obj_ui_textboxLvLSel, MessageBox> {
 
   obj_ui_textboxLvLSel();
 
-  /// Types the description afresh, but only while the menu's first item, which starts the stage, is selected.
-  void describe(int stage, int selectedItem);
+  /// Types the description afresh, but only while the menu's first item, which starts the stage, is selected. The
+  /// box keeps the rating chosen with it, whose description it holds but does not show.
+  void describe(int stage, int selectedItem, GameMode rating);
+  std::string_view ratingDescription() const;
 
   void draw() override;
 
  private:
   int txtMode = 0;
+  GameMode modeSel = NORMAL;
 };
 
 }  // namespace ixla

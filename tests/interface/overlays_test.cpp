@@ -1,5 +1,6 @@
 #include "core/global_display.hpp"
 #include "core/scores.hpp"
+#include "interface/end_screens.hpp"
 #include "interface/hud.hpp"
 #include "interface/pause.hpp"
 #include "interface/stage_results.hpp"
@@ -269,6 +270,22 @@ TEST_F(Overlays, TheEndScreensLeaveForTheMenuByThemselves) {
   EXPECT_EQ(stepsUntil(inMenu), 360);
   EXPECT_EQ(global.lvlTimeBestS[1], 65);
   EXPECT_TRUE(steam_get_achievement("ACH_NOGUN_2_5"));
+}
+
+TEST_F(Overlays, TheEndScreensUnshownMenuResumesOrLeaves) {
+  for (const int spos : {1, 7, 0, 2}) {
+    SCOPED_TRACE(spos);
+    arena();
+    Instance& screen = spawn("obj_ui_ig_LvLComplete", 0, 0);
+    global.pauseGameState = true;
+    scr_ui_menu_ig_LvLComplete(screen, spos);
+    step();
+    EXPECT_EQ(instance_exists<obj_ixla>(), spos != 2);
+    EXPECT_EQ(room(), spos == 2 ? men_Main : gs01_spawnCenter);
+    EXPECT_EQ(count("obj_ui_ig_LvLComplete"), spos == 1 || spos == 7 ? 1 : 0);
+    EXPECT_EQ(global.playerLocked, spos != 0);
+    EXPECT_EQ(global.pauseGameState, spos != 0);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,25 @@
+#include "interface/framed_box.hpp"
 #include "interface/info_ball_box.hpp"
 #include "interface/talk_box.hpp"
+#include "platform/graphics/image.hpp"
+#include "session/session.hpp"
 #include "support/game_test.hpp"
 
 namespace ixla {
 namespace {
+
+/// Shows a framed message in every frame while `shown` is set.
+struct Notice : Object<Notice> {
+  static constexpr ObjectInfo info{.name = "Notice"};
+
+  void draw() override { scr_ui_textbox("HEADING", text, shown, c_black, c_white, 1, finish); }
+
+  bool shown = false;
+  std::string text;
+  std::string finish;
+};
+
+const ObjectTypes<Notice> types;
 
 class TextBoxes : public ArenaTest {
  protected:
@@ -50,6 +66,48 @@ TEST_F(TextBoxes, TheCaptionSeriesEndsAfterItsSeventh) {
   play("spawn obj_ui_ingameTxT 0 0");
   step(length - 1);
   play("expect obj_ui_ingameTxT 1; step 1; expect obj_ui_ingameTxT 0");
+}
+
+using FramedBox = GameTest;
+
+TEST_F(FramedBox, FitsTheWiderOfBodyAndClosingLine) {
+  // An empty black room that shows the whole 480 x 270 of it.
+  play("room out00_story; clear; step 30");
+  auto& notice = static_cast<Notice&>(spawn("Notice", 0, 0));
+  const auto changed = [&](std::string text, std::string finish, bool shown) {
+    step();
+    const engine::Image before = session().photograph();
+    notice.text = std::move(text);
+    notice.finish = std::move(finish);
+    notice.shown = shown;
+    step();
+    const engine::Image after = session().photograph();
+    Box changes{after.width, after.height, -1, -1};
+    for (int y = 0; y < after.height; ++y) {
+      for (int x = 0; x < after.width; ++x) {
+        if (after.at(x, y).green == before.at(x, y).green) continue;
+        changes = {std::min(changes.left, x), std::min(changes.top, y), std::max(changes.right, x),
+                   std::max(changes.bottom, y)};
+      }
+    }
+    notice.shown = false;
+    return changes;
+  };
+  const struct {
+    std::string text;
+    std::string finish;
+    std::string widest;
+  } cases[]{{"A BODY WIDER THAN ITS END", "OK", "A BODY WIDER THAN ITS END"}, {"SHORT", "PRESS A KEY", "PRESS A KEY"}};
+  for (const auto& [text, finish, widest] : cases) {
+    SCOPED_TRACE(text);
+    const Box box = changed(text, finish, true);
+    draw_set_font(fn_message_main);
+    // The window shows the room at twice its size.
+    EXPECT_NEAR(box.right - box.left + 1, 2 * (string_width(widest) + 41), 2);
+    EXPECT_NEAR((box.left + box.right) / 2.0, 480, 2);
+    EXPECT_NEAR((box.top + box.bottom) / 2.0, 270, 2);
+  }
+  EXPECT_LT(changed("HIDDEN", "", false).right, 0);
 }
 
 }  // namespace

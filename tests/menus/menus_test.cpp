@@ -189,7 +189,9 @@ TEST_F(Menus, TheLevelSelectStartsAStageThatCanBePaused) {
   EXPECT_EQ(global.gameMode, HARD);
 
   enter("men_LvLSelect", 1);
-  tap({"Down", "Left", "Down", "Left", "Up", "Up", "Enter"});
+  tap({"Down", "Left", "Down", "Left", "Up", "Up"});
+  EXPECT_EQ(instance_first<obj_ui_textboxLvLSel>()->ratingDescription().substr(0, 10), "EASY MODE:");
+  tap({"Enter"});
   EXPECT_EQ(room(), lvlSpawn[1]);
   EXPECT_EQ(global.gameMode, EASY);
   EXPECT_FALSE(global.statRun);
