@@ -1,4 +1,5 @@
 #include "support/game_test.hpp"
+#include "weapons/firing.hpp"
 
 namespace ixla {
 namespace {
@@ -115,6 +116,45 @@ TEST_F(Enemies, EachTakesItsHitPointsAndLeavesItsRemains) {
   EXPECT_EQ(count("obj_enemy_hoverMineGlow"), 0);
 }
 
+TEST_F(Enemies, EachFallsToThePlayersRailGun) {
+  struct Case {
+    const char* enemy;
+    Point at;
+    int shots;
+  };
+  // Each is placed where it cannot kill the player first: the mech and the turret level with the player, whom they
+  // then see against no solid, and the large mech with its origin on the floor, so that its shots start in it.
+  for (const auto& [enemy, at, shots] : std::initializer_list<Case>{
+           {"obj_enemy_jellyHiveEgg", {600, 380}, 1},   {"obj_enemy_jellyHiveSpawn", {600, 300}, 1},
+           {"obj_enemy_smallBlobSpawn", {600, 396}, 1}, {"obj_enemy_mediumBlobHive_center", {600, 370}, 1},
+           {"obj_enemy_mBlob", {600, 400}, 1},          {"obj_enemy_droneDispenser", {600, 370}, 1},
+           {"obj_enemy_DispDrone", {600, 300}, 1},      {"obj_enemy_DispTurret", {600, standingY}, 1},
+           {"obj_enemy_mMech", {600, standingY}, 2},    {"obj_enemy_lMech", {600, floorY}, 2},
+           {"obj_enemy_spittah", {600, 300}, 1},        {"obj_enemy_grabCrab", {600, 300}, 1},
+           {"obj_enemy_snail", {600, 400}, 1},          {"obj_enemy_kadaver", {600, 399}, 1},
+           {"obj_enemy_bubblePlant", {600, 400}, 1},    {"obj_enemy_batatat", {600, 300}, 1},
+           {"obj_enemy_hoverMine", {640, 300}, 1},      {"obj_enemy_hoverBlob", {600, 300}, 1},
+           {"obj_enemy_largeHiveSpawn", {600, 384}, 1}, {"obj_enemy_hoverMine_s", {700, 300}, 1},
+       }) {
+    SCOPED_TRACE(enemy);
+    startOver();
+    takeWeapon(Weapon::railGun);
+    const Handle<Instance> victim = spawn(enemy, at.x, at.y);
+    play("press MouseLeft");
+    // Just below the top of its box, so that the rail rises past it and keeps its end clear of everything.
+    const auto aimAtVictim = [&] {
+      if (!victim) return true;
+      const Box box = victim->bbox();
+      play("aim " + std::to_string((box.left + box.right) / 2) + " " + std::to_string(box.top + 2));
+      return false;
+    };
+    EXPECT_NE(stepsUntil(aimAtVictim, 300), -1);
+    EXPECT_EQ(global.fireCount, shots);
+    EXPECT_EQ(global.kills, 1);
+    EXPECT_FALSE(global.playerRespawning);
+  }
+}
+
 TEST_F(Enemies, WatchersSeeThePlayerOnlyInTheOpenAndAgainstASolid) {
   struct Watcher {
     const char* enemy;
@@ -191,6 +231,17 @@ TEST_F(Enemies, AWalkerThatLeavesTheRoomDiesUncounted) {
   EXPECT_NE(stepsUntilThereIs("obj_fx_bloodSplat"), -1);
   EXPECT_EQ(count("obj_enemy_mBlob"), 0);
   EXPECT_EQ(global.kills, 0);
+}
+
+TEST_F(Enemies, ABlobThatHasLandedDropsOffALedgeAtOnce) {
+  ground(896, 304, 976, 320);
+  const Handle<Instance> blob = spawn("obj_enemy_smallBlobSpawn", 936, 280);
+  const auto hangsAtTheEdge = [&] { return blob->y == 300 && !blob->place_meeting<obj_par_Solid>(blob->x, 301); };
+  // A new blob hangs for a third of a second; one that has landed keeps its speed and falls in its first step.
+  EXPECT_EQ(stepsUntil([&] { return blob->y != 280; }), 20);
+  int stepsHanging = 0;
+  ASSERT_NE(stepsUntil([&] { return (stepsHanging += hangsAtTheEdge()), blob->y > 320; }), -1);
+  EXPECT_LE(stepsHanging, 1);
 }
 
 TEST_F(Enemies, ASnailCreepsFromItsEleventhStepAndKeepsToItsPlatform) {
