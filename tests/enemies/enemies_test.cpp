@@ -67,6 +67,28 @@ TEST_F(Enemies, AttacksComeInTheirNumbersAndOnTheirRhythm) {
   }
 }
 
+TEST_F(Enemies, SpawnersDoNotCountTheirLivingBrood) {
+  struct Case {
+    const char* spawner;
+    const char* brood;
+    int atOnce;
+  };
+  for (const auto& [spawner, brood, atOnce] : std::initializer_list<Case>{
+           {"obj_enemy_droneDispenser", "obj_enemy_DispDrone", 3},
+           {"obj_enemy_mediumBlobHive_center", "obj_enemy_mBlob", 1},
+           {"obj_enemy_largeHiveCenter", "obj_enemy_largeHiveSpawn", 1},
+       }) {
+    SCOPED_TRACE(spawner);
+    startOver();
+    wall(304);
+    wall(608);
+    spawn(spawner, 450, 300);
+    // Where the player was last seen still draws the spawners, but nothing can reach it and end.
+    play("remove obj_ixla");
+    EXPECT_NE(stepsUntil([&, brood = brood, atOnce = atOnce] { return count(brood) == 3 * atOnce; }, 1500), -1);
+  }
+}
+
 TEST_F(Enemies, BlocksStopSpitAndWaves) {
   ground(368, 304, 432, 320);
   wall(464);
