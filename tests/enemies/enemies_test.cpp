@@ -215,6 +215,21 @@ TEST_F(Enemies, FliersFindTheirWayRoundAWallAndBlowUpOnThePlayer) {
   }
 }
 
+TEST_F(Enemies, AHoverBlobThatSpotsThePlayerOverAWallFliesRoundItAndLives) {
+  ground(448, 304, 464, floorY);
+  // High enough to see the player over the wall.
+  const Handle<Instance> blob = spawn("obj_enemy_hoverBlob", 500, 150);
+  bool crossed = false;
+  while (!global.playerRespawning && get_timer() < 20e6) {
+    ASSERT_FALSE(blob->collision_point<obj_par_Solid>(blob->x, blob->y, false));
+    crossed = crossed || blob->x < 448;
+    step();
+  }
+  EXPECT_TRUE(global.playerRespawning);
+  EXPECT_TRUE(crossed);
+  EXPECT_TRUE(blob);
+}
+
 TEST_F(Enemies, ThoseThatWaitStayPutWhileThePlayerIsOutOfRange) {
   const Instance& bat = spawn("obj_enemy_batatat", 500, standingY - 8);
   const Instance& mine = spawn("obj_enemy_hoverMine", 600, standingY - 8);
