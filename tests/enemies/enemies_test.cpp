@@ -1,4 +1,5 @@
 #include "support/game_test.hpp"
+#include "weapons/firing.hpp"
 
 namespace ixla {
 namespace {
@@ -66,6 +67,28 @@ TEST_F(Enemies, AttacksComeInTheirNumbersAndOnTheirRhythm) {
   }
 }
 
+TEST_F(Enemies, SpawnersDoNotCountTheirLivingBrood) {
+  struct Case {
+    const char* spawner;
+    const char* brood;
+    int atOnce;
+  };
+  for (const auto& [spawner, brood, atOnce] : std::initializer_list<Case>{
+           {"obj_enemy_droneDispenser", "obj_enemy_DispDrone", 3},
+           {"obj_enemy_mediumBlobHive_center", "obj_enemy_mBlob", 1},
+           {"obj_enemy_largeHiveCenter", "obj_enemy_largeHiveSpawn", 1},
+       }) {
+    SCOPED_TRACE(spawner);
+    startOver();
+    wall(304);
+    wall(608);
+    spawn(spawner, 450, 300);
+    // Where the player was last seen still draws the spawners, but nothing can reach it and end.
+    play("remove obj_ixla");
+    EXPECT_NE(stepsUntil([&, brood = brood, atOnce = atOnce] { return count(brood) == 3 * atOnce; }, 1500), -1);
+  }
+}
+
 TEST_F(Enemies, BlocksStopSpitAndWaves) {
   ground(368, 304, 432, 320);
   wall(464);
@@ -115,6 +138,45 @@ TEST_F(Enemies, EachTakesItsHitPointsAndLeavesItsRemains) {
   EXPECT_EQ(count("obj_enemy_hoverMineGlow"), 0);
 }
 
+TEST_F(Enemies, EachFallsToThePlayersRailGun) {
+  struct Case {
+    const char* enemy;
+    Point at;
+    int shots;
+  };
+  // Each is placed where it cannot kill the player first: the mech and the turret level with the player, whom they
+  // then see against no solid, and the large mech with its origin on the floor, so that its shots start in it.
+  for (const auto& [enemy, at, shots] : std::initializer_list<Case>{
+           {"obj_enemy_jellyHiveEgg", {600, 380}, 1},   {"obj_enemy_jellyHiveSpawn", {600, 300}, 1},
+           {"obj_enemy_smallBlobSpawn", {600, 396}, 1}, {"obj_enemy_mediumBlobHive_center", {600, 370}, 1},
+           {"obj_enemy_mBlob", {600, 400}, 1},          {"obj_enemy_droneDispenser", {600, 370}, 1},
+           {"obj_enemy_DispDrone", {600, 300}, 1},      {"obj_enemy_DispTurret", {600, standingY}, 1},
+           {"obj_enemy_mMech", {600, standingY}, 2},    {"obj_enemy_lMech", {600, floorY}, 2},
+           {"obj_enemy_spittah", {600, 300}, 1},        {"obj_enemy_grabCrab", {600, 300}, 1},
+           {"obj_enemy_snail", {600, 400}, 1},          {"obj_enemy_kadaver", {600, 399}, 1},
+           {"obj_enemy_bubblePlant", {600, 400}, 1},    {"obj_enemy_batatat", {600, 300}, 1},
+           {"obj_enemy_hoverMine", {640, 300}, 1},      {"obj_enemy_hoverBlob", {600, 300}, 1},
+           {"obj_enemy_largeHiveSpawn", {600, 384}, 1}, {"obj_enemy_hoverMine_s", {700, 300}, 1},
+       }) {
+    SCOPED_TRACE(enemy);
+    startOver();
+    takeWeapon(Weapon::railGun);
+    const Handle<Instance> victim = spawn(enemy, at.x, at.y);
+    play("press MouseLeft");
+    // Just below the top of its box, so that the rail rises past it and keeps its end clear of everything.
+    const auto aimAtVictim = [&] {
+      if (!victim) return true;
+      const Box box = victim->bbox();
+      play("aim " + std::to_string((box.left + box.right) / 2) + " " + std::to_string(box.top + 2));
+      return false;
+    };
+    EXPECT_NE(stepsUntil(aimAtVictim, 300), -1);
+    EXPECT_EQ(global.fireCount, shots);
+    EXPECT_EQ(global.kills, 1);
+    EXPECT_FALSE(global.playerRespawning);
+  }
+}
+
 TEST_F(Enemies, WatchersSeeThePlayerOnlyInTheOpenAndAgainstASolid) {
   struct Watcher {
     const char* enemy;
@@ -151,6 +213,21 @@ TEST_F(Enemies, FliersFindTheirWayRoundAWallAndBlowUpOnThePlayer) {
     EXPECT_FALSE(flier);
     EXPECT_TRUE(global.playerRespawning);
   }
+}
+
+TEST_F(Enemies, AHoverBlobThatSpotsThePlayerOverAWallFliesRoundItAndLives) {
+  ground(448, 304, 464, floorY);
+  // High enough to see the player over the wall.
+  const Handle<Instance> blob = spawn("obj_enemy_hoverBlob", 500, 150);
+  bool crossed = false;
+  while (!global.playerRespawning && get_timer() < 20e6) {
+    ASSERT_FALSE(blob->collision_point<obj_par_Solid>(blob->x, blob->y, false));
+    crossed = crossed || blob->x < 448;
+    step();
+  }
+  EXPECT_TRUE(global.playerRespawning);
+  EXPECT_TRUE(crossed);
+  EXPECT_TRUE(blob);
 }
 
 TEST_F(Enemies, ThoseThatWaitStayPutWhileThePlayerIsOutOfRange) {
@@ -191,6 +268,17 @@ TEST_F(Enemies, AWalkerThatLeavesTheRoomDiesUncounted) {
   EXPECT_NE(stepsUntilThereIs("obj_fx_bloodSplat"), -1);
   EXPECT_EQ(count("obj_enemy_mBlob"), 0);
   EXPECT_EQ(global.kills, 0);
+}
+
+TEST_F(Enemies, ABlobThatHasLandedDropsOffALedgeAtOnce) {
+  ground(896, 304, 976, 320);
+  const Handle<Instance> blob = spawn("obj_enemy_smallBlobSpawn", 936, 280);
+  const auto hangsAtTheEdge = [&] { return blob->y == 300 && !blob->place_meeting<obj_par_Solid>(blob->x, 301); };
+  // A new blob hangs for a third of a second; one that has landed keeps its speed and falls in its first step.
+  EXPECT_EQ(stepsUntil([&] { return blob->y != 280; }), 20);
+  int stepsHanging = 0;
+  ASSERT_NE(stepsUntil([&] { return (stepsHanging += hangsAtTheEdge()), blob->y > 320; }), -1);
+  EXPECT_LE(stepsHanging, 1);
 }
 
 TEST_F(Enemies, ASnailCreepsFromItsEleventhStepAndKeepsToItsPlatform) {
