@@ -91,5 +91,27 @@ TEST_F(Ground, TheCitysLayersScrollAtTheirOwnPace) {
   EXPECT_EQ(background_layer[3].x, view_xview / 4);
 }
 
+TEST_F(Ground, EachBackdropStyleShowsItsOwnLayers) {
+  struct Shown {
+    const char* room;
+    std::array<bool, 6> visible;  ///< Layers 0 to 5.
+  };
+  const Shown cases[]{
+      {"rm_sc02_entry", {true, true, true, false, false, false}},  // cave: the room's fourth layer is hidden
+      {"rm_ailab_boss",
+       {false, true, false, false, false, false}},  // the boss's backdrop alone, where the room puts it
+      {"rm_ailab_entry", {false, false, false, false, false, true}},  // none: only layers from 5 on stay
+      {"rm_sc01_spawn", {true, false, false, false, false, false}},   // industry keeps the room's own
+  };
+  for (const auto& [room, visible] : cases) {
+    play(std::string("room ") + room + "; step 1");
+    for (int layer = 0; layer < 6; ++layer) EXPECT_EQ(background_layer[layer].visible, visible[layer]) << room << layer;
+  }
+  EXPECT_EQ(background_layer[1].y, view_yview / 2 + 100);
+  EXPECT_EQ(background_layer[2].y, view_yview / 8 + 150);
+  play("room rm_ailab_boss; step 1");
+  EXPECT_EQ(std::pair(background_layer[1].x, background_layer[1].y), std::pair(280.0, 75.0));
+}
+
 }  // namespace
 }  // namespace ixla
