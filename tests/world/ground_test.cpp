@@ -63,6 +63,16 @@ TEST_F(Ground, ACornerCountsOnlyBetweenTwoFilledSides) {
   EXPECT_EQ(*styles.rbegin(), 46);
 }
 
+TEST_F(Ground, AMaterialIsNumberedByItsPlaceInTheSetAndFourIsSkipped) {
+  const std::tuple<Background, int, int, int> cases[]{
+      {tiles_define, 0, 0, 99}, {tiles_define, 1, 0, 1},    {tiles_define, 3, 0, 3},
+      {tiles_define, 0, 1, 5},  {tiles_define, 2, 1, 7},    {tiles_define, 3, 1, 8},
+      {tiles_define, 0, 2, 9},  {tiles_wall_soil, 5, 0, 5}, {tiles_wall_soil, 5, 1, 14}};
+  for (const auto& [set, column, row, material] : cases) {
+    EXPECT_EQ(scr_autotile_getMaterial({set, column * tile_size, row * tile_size}), material) << column << "," << row;
+  }
+}
+
 TEST_F(Ground, StylesLieInRowsOfSixteen) {
   for (const auto& [style, left, top] : {std::tuple{16, 0, 16}, {58, 160, 48}, {64, 1024, 0}}) {
     EXPECT_EQ(std::pair(scr_tile_convertIndexToBGX(style), scr_tile_convertIndexToBGY(style)), std::pair(left, top));
