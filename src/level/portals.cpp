@@ -48,8 +48,12 @@ class obj_lvl_ent_portalInv : public Object<obj_lvl_ent_portalInv, FormChangePor
   static constexpr ObjectInfo info{
       .name = "obj_lvl_ent_portalInv", .sprite = spr_editor_RoomJump, .depth = -10, .visible = false};
 
+  /// It goes before the room does; the rest of its step still runs.
   void step() override {
-    if (auto* player = playerEntering(*this)) leaveBehind(*player);
+    auto* player = playerEntering(*this);
+    if (!player) return;
+    instance_destroy();
+    leaveBehind(*player);
   }
 };
 

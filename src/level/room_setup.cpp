@@ -63,6 +63,12 @@ void stageRoomWithHud() {
   global.showHUD = true;
 }
 
+/// The first rooms of the city take the zoom once more, after the HUD.
+void zoomedStageRoom() {
+  stageRoomWithHud();
+  scr_cameraSetZoom();
+}
+
 void stageRoomWithParticles() {
   instance_create_if_missing<obj_fx_pMan>();
   stageRoomWithHud();
@@ -117,8 +123,8 @@ constexpr RoomSetUp setUps[]{
     {gs00_blank, editorArena, city},
     {in01_spawn, openingRoom, opening},
     {rm_sc01_spawn, tankRoom, industry},
-    {rm_sc01_sector01, stageRoomWithHud, city},
-    {rm_sc01_01, stageRoomWithHud, city},
+    {rm_sc01_sector01, zoomedStageRoom, city},
+    {rm_sc01_01, zoomedStageRoom, city},
     {rm_ailab_entry, stageRoom, none},
     {rm_ailab_center, stageRoom},
     {rm_ailab_sector01, stageRoomWithHud, none},

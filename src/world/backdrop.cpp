@@ -5,10 +5,13 @@
 namespace ixla {
 namespace {
 
-void showLayer(int layer, Background image, bool tiled = true) {
-  BackgroundLayer& shown = background_layer[layer];
-  shown = {.index = image, .visible = true, .htiled = tiled, .x = shown.x, .y = shown.y};
+/// The layer keeps its place, and never tiles downwards.
+void setLayer(int layer, Background image, bool visible, bool tiled) {
+  BackgroundLayer& set = background_layer[layer];
+  set = {.index = image, .visible = visible, .htiled = tiled, .x = set.x, .y = set.y};
 }
+
+void showLayer(int layer, Background image, bool tiled = true) { setLayer(layer, image, true, tiled); }
 
 void placeLayer(int layer, double x, double y) {
   background_layer[layer].x = x;
@@ -47,12 +50,12 @@ void obj_lvldat_BGFactory::roomStart() {
       showLayer(0, bgfac_cave_backdrop);
       showLayer(1, bgfac_cave_mid);
       showLayer(2, bgfac_cave_front);
-      background_layer[3].visible = false;
+      setLayer(3, background_layer[3].index, false, false);
       global.bgfOffsetX = {0, 0, 100, 0};
       global.bgfOffsetY = {0, 50, 30, 0};
       break;
     case BackdropStyle::bossRoom:
-      background_layer[0] = {};
+      setLayer(0, {}, false, true);
       showLayer(1, bgfac_boss_sorg_BD, false);
       break;
     case BackdropStyle::none:

@@ -9,6 +9,7 @@ namespace {
 class Journey : public GameTest {
  protected:
   static Point place() { return {player().x, player().y}; }
+  static std::pair<double, double> spot() { return {player().x, player().y}; }
 
   /// A portal around the player.
   static void openPortal(int directionOut) {
@@ -36,6 +37,29 @@ TEST_F(Journey, APortalTakesOnlyAPlayerFacingItsWayAndSetsTheRespawnPoint) {
   EXPECT_EQ(place().y, 410);
   EXPECT_EQ(player().facing, -1);
   EXPECT_TRUE(global.countTime);
+}
+
+TEST_F(Journey, ThroughTheStagesPortalsItArrivesWhereTheyLeadAndComesBackFurtherIn) {
+  // Falls out of the room, and takes RETRY on the death overlay.
+  const auto dieAndRetry = [this] {
+    play("move obj_ixla 600 700");
+    ASSERT_GT(stepsUntil([] { return player().triggeredDeath; }), 0);
+    play("step 40; tap Enter; step 1");
+  };
+  play("room gs01_spawnCenter; step 1; move obj_ixla 2010 360; step 1; expect room gs01_topRight");
+  EXPECT_EQ(spot(), std::pair(32.0, 394.0));
+  dieAndRetry();
+  EXPECT_EQ(spot(), std::pair(64.0, 394.0));
+  EXPECT_EQ(player().facing, 1);
+
+  play("move obj_ixla 16 380; press A; step 1; release A; expect room gs01_spawnCenter");
+  EXPECT_EQ(spot(), std::pair(2000.0, 362.0));
+  EXPECT_EQ(player().facing, -1);
+  // The room places a player of its own, which sets the spawn point before it goes.
+  dieAndRetry();
+  play("expect room gs01_spawnCenter; expect obj_ixla 1");
+  EXPECT_EQ(spot(), std::pair(928.0, 192.0));
+  EXPECT_EQ(player().facing, 1);
 }
 
 TEST_F(Journey, APortalRevivesADyingPlayerButNotADeadOne) {

@@ -23,6 +23,44 @@ TEST_F(Movement, RunsInWholePixelsAndDropsTheFractions) {
   EXPECT_EQ(play("press A; step 10; print obj_ixla"), "obj_ixla 429 394 spr_ixla_R_idle\n");
 }
 
+/// Each speed grows by its acceleration or gravity and moves the player by its whole part, step after step.
+TEST_F(Movement, FollowsItsSpeedsPixelByPixel) {
+  struct Path {
+    const char* how;
+    bool offALedge;
+    std::vector<int> xs;
+    std::vector<int> ys;  ///< One a step; a single one stands for all.
+  };
+  const Path paths[]{
+      // Up at 5.3 less 0.25 a step; below a pixel a step it hangs for eight steps; it lands on the floor.
+      {"press Space", false, {400}, {389, 384, 380, 376, 372, 368, 365, 362, 359, 356, 354, 352, 350, 348, 347,
+                                     346, 345, 344, 344, 344, 344, 344, 344, 344, 344, 344, 345, 346, 347, 348,
+                                     350, 352, 354, 356, 359, 362, 365, 368, 372, 376, 380, 384, 389, 394, 394}},
+      // Off the ledge at full speed it keeps its height until gravity has made a pixel a step.
+      {"press D",
+       true,
+       {400, 400, 400, 401, 402, 403, 404, 406, 408, 410, 412, 415, 418, 421,
+        424, 427, 430, 433, 436, 439, 442, 445, 448, 451, 454, 457, 460, 463},
+       {394, 394, 394, 394, 394, 394, 394, 394, 394, 394, 394, 394, 394, 394,
+        394, 394, 394, 394, 394, 394, 394, 394, 394, 395, 396, 397, 398, 400}},
+      // The ball gains 0.75 a step up to 6.5.
+      {"tap S; press D", false, {400, 401, 403, 406, 409, 413, 418, 424, 430, 436, 442}, {394}},
+  };
+  for (const Path& path : paths) {
+    startOver();
+    if (path.offALedge) {
+      play("clear");
+      ground(0, floorY, 432, floorY + tile_size);
+    }
+    play(path.how);
+    for (size_t i = 0; i < std::max(path.xs.size(), path.ys.size()); ++i) {
+      step();
+      EXPECT_EQ(player().x, path.xs[std::min(i, path.xs.size() - 1)]) << path.how << ", step " << i + 1;
+      EXPECT_EQ(player().y, path.ys[std::min(i, path.ys.size() - 1)]) << path.how << ", step " << i + 1;
+    }
+  }
+}
+
 TEST_F(Movement, JumpsAsHighAsTheKeyIsHeld) {
   play("press Space");
   EXPECT_EQ(highestWithin(60), 50);

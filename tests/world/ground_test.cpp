@@ -63,6 +63,16 @@ TEST_F(Ground, ACornerCountsOnlyBetweenTwoFilledSides) {
   EXPECT_EQ(*styles.rbegin(), 46);
 }
 
+TEST_F(Ground, AMaterialIsNumberedByItsPlaceInTheSetAndFourIsSkipped) {
+  const std::tuple<Background, int, int, int> cases[]{
+      {tiles_define, 0, 0, 99}, {tiles_define, 1, 0, 1},    {tiles_define, 3, 0, 3},
+      {tiles_define, 0, 1, 5},  {tiles_define, 2, 1, 7},    {tiles_define, 3, 1, 8},
+      {tiles_define, 0, 2, 9},  {tiles_wall_soil, 5, 0, 5}, {tiles_wall_soil, 5, 1, 14}};
+  for (const auto& [set, column, row, material] : cases) {
+    EXPECT_EQ(scr_autotile_getMaterial({set, column * tile_size, row * tile_size}), material) << column << "," << row;
+  }
+}
+
 TEST_F(Ground, StylesLieInRowsOfSixteen) {
   for (const auto& [style, left, top] : {std::tuple{16, 0, 16}, {58, 160, 48}, {64, 1024, 0}}) {
     EXPECT_EQ(std::pair(scr_tile_convertIndexToBGX(style), scr_tile_convertIndexToBGY(style)), std::pair(left, top));
@@ -89,6 +99,28 @@ TEST_F(Ground, TheCitysLayersScrollAtTheirOwnPace) {
   EXPECT_EQ(background_layer[1].x, view_xview + 240);
   EXPECT_EQ(background_layer[2].y, view_yview / 2 + 220);
   EXPECT_EQ(background_layer[3].x, view_xview / 4);
+}
+
+TEST_F(Ground, EachBackdropStyleShowsItsOwnLayers) {
+  struct Shown {
+    const char* room;
+    std::array<bool, 6> visible;  ///< Layers 0 to 5.
+  };
+  const Shown cases[]{
+      {"rm_sc02_entry", {true, true, true, false, false, false}},  // cave: the room's fourth layer is hidden
+      {"rm_ailab_boss",
+       {false, true, false, false, false, false}},  // the boss's backdrop alone, where the room puts it
+      {"rm_ailab_entry", {false, false, false, false, false, true}},  // none: only layers from 5 on stay
+      {"rm_sc01_spawn", {true, false, false, false, false, false}},   // industry keeps the room's own
+  };
+  for (const auto& [room, visible] : cases) {
+    play(std::string("room ") + room + "; step 1");
+    for (int layer = 0; layer < 6; ++layer) EXPECT_EQ(background_layer[layer].visible, visible[layer]) << room << layer;
+  }
+  EXPECT_EQ(background_layer[1].y, view_yview / 2 + 100);
+  EXPECT_EQ(background_layer[2].y, view_yview / 8 + 150);
+  play("room rm_ailab_boss; step 1");
+  EXPECT_EQ(std::pair(background_layer[1].x, background_layer[1].y), std::pair(280.0, 75.0));
 }
 
 }  // namespace
