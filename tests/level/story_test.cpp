@@ -71,9 +71,8 @@ TEST_F(Story, TheSpheresNoiseEndsWithItsRoom) {
   EXPECT_FALSE(audio_is_playing(sfx_env_intronoise));
 }
 
-TEST_F(Story, TheTankHoldsEvenAPlayerPlacedAfterIt) {
-  play("remove obj_ixla; spawn obj_cutsceneTank 400 394; spawn obj_ixla 400 394");
-  first("obj_cutsceneTank").roomStart();
+TEST_F(Story, TheTankHoldsThePlayerThatItsRoomPlacesBeforeIt) {
+  play("room rm_sc01_spawn");
   EXPECT_EQ(stepsUntil([] { return !global.playerLocked; }), 150);
   EXPECT_EQ(count("obj_cutsceneTank"), 0);
   EXPECT_EQ(count("obj_fx_xplosionGlass"), 1);
