@@ -172,8 +172,9 @@ TEST_F(Story, TheEndTriggerCompletesTheStageOnceAndOnlyForTheLiving) {
 }
 
 TEST_F(Story, TheMechWalksOffWithTheStageAndNoPauseBringsItsPilotBack) {
-  play("move obj_ixla 1600 394; spawn obj_npc_mechWalk 1800 368; press D");
-  ASSERT_GT(stepsUntil([] { return count("obj_ixla") == 0; }), 0);
+  play("move obj_ixla 1810 394; spawn obj_npc_mechWalk 1800 368; step 30; expect obj_ixla 1");
+  play("move obj_ixla 1740 394; spawn obj_fx_bulletDrone 1400 300; step 1; expect obj_ixla 0");
+  EXPECT_EQ(count("obj_fx_bulletDrone"), 0);
   EXPECT_FALSE(globalDisplay().viewFollow);
   instance_activate_all();
   EXPECT_EQ(count("obj_ixla"), 0);
