@@ -37,10 +37,16 @@ TEST_F(Story, TheStagesControllersStaySingleAndTheHangarHandsOverToTheJet) {
   EXPECT_TRUE(stageBackdrop);
   play("expect obj_lvldat_BGFactory 1; expect obj_fx_pMan 1; expect obj_lvldat_mainGridSetup 1");
 
+  // Far along the hangar, so that the camera has somewhere else to be.
+  player().x = room_width() - 100;
+  step(60);
   placeOnPlayer("obj_lvl_ent_portalInv", {{"goToRoom", 0, jl_0_0}});
   play("step 1; expect room jl_0_0; expect obj_ixla 0; expect obj_lvldat_BGFactory 1; expect obj_fx_pMan 1");
   EXPECT_FALSE(stageBackdrop);
   EXPECT_EQ(global.bgStyle, BackdropStyle::flight);
+  step(30);
+  EXPECT_EQ(view_xview, 0);
+  EXPECT_EQ(view_yview, 0);
 }
 
 TEST_F(Story, TheOpeningReleasesItsRunnerAndEitherNoisePortalTakesIt) {
