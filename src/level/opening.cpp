@@ -105,7 +105,8 @@ class obj_lvl_ent_noisePortal : public Object<obj_lvl_ent_noisePortal, obj_par_l
   int inDir = 0;
 };
 
-/// The tank that the player wakes in. It holds through two blasts, and bursts at the third.
+/// The tank that the player wakes in. It holds through two blasts, and bursts at the third. Its room places it after
+/// the player, whose own start would lift the lock.
 class obj_cutsceneTank : public Object<obj_cutsceneTank> {
  public:
   static constexpr ObjectInfo info{.name = "obj_cutsceneTank", .sprite = spr_ui_story_introTankAniS, .depth = -50};
@@ -115,8 +116,6 @@ class obj_cutsceneTank : public Object<obj_cutsceneTank> {
     setPlayerLock(true);
     alarm[1] = room_speed();
   }
-  /// A player that the room places after the tank has lifted the lock again.
-  void roomStart() override { setPlayerLock(true); }
   void alarm1() override {
     global.shake += 50;
     instance_create<obj_fx_whiteIn>(0, 0);

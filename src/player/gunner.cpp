@@ -85,9 +85,17 @@ int scr_actor_ixla_aim2Index(double angle) {
 }
 
 int scr_actor_ixla_mech_aim2Index(double angle) {
-  if (at_least(angle, 236.25) && at_most(angle, 303.75)) return 12;
-  const int sector = scr_actor_ixla_aim2Index(angle);
-  return sector <= 10 ? sector : sector - 3;
+  // The sectors that it can aim into, in the order of its frames from 1 on. The others, and every boundary between
+  // two sectors, share the frame after them.
+  constexpr int aimedSectors[]{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14};
+  const double half = sectorWidth / 2;
+  if (is_above(angle, 360 - half) || is_below(angle, half)) return 0;
+  for (int frame = 1; const int sector : aimedSectors) {
+    const double centre = sector * sectorWidth;
+    if (is_above(angle, centre - half) && is_below(angle, centre + half)) return frame;
+    ++frame;
+  }
+  return std::ssize(aimedSectors) + 1;
 }
 
 }  // namespace ixla

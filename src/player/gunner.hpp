@@ -57,10 +57,11 @@ class Gunner : public Runner {
   bool footPlaced = false;
 };
 
-// The frame of an upper body for an aim. An aim between two sectors takes the one counter-clockwise of it.
+// The frame of an upper body for an aim.
 
+/// An aim between two sectors takes the one counter-clockwise of it.
 int scr_actor_ixla_aim2Index(double angle);
-/// The mech cannot aim steeply down.
+/// The mech cannot aim steeply down: those aims, and an aim between two sectors, take its last frame.
 int scr_actor_ixla_mech_aim2Index(double angle);
 
 }  // namespace ixla

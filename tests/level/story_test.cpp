@@ -37,10 +37,16 @@ TEST_F(Story, TheStagesControllersStaySingleAndTheHangarHandsOverToTheJet) {
   EXPECT_TRUE(stageBackdrop);
   play("expect obj_lvldat_BGFactory 1; expect obj_fx_pMan 1; expect obj_lvldat_mainGridSetup 1");
 
+  // Far along the hangar, so that the camera has somewhere else to be.
+  player().x = room_width() - 100;
+  step(60);
   placeOnPlayer("obj_lvl_ent_portalInv", {{"goToRoom", 0, jl_0_0}});
   play("step 1; expect room jl_0_0; expect obj_ixla 0; expect obj_lvldat_BGFactory 1; expect obj_fx_pMan 1");
   EXPECT_FALSE(stageBackdrop);
   EXPECT_EQ(global.bgStyle, BackdropStyle::flight);
+  step(30);
+  EXPECT_EQ(view_xview, 0);
+  EXPECT_EQ(view_yview, 0);
 }
 
 TEST_F(Story, TheOpeningReleasesItsRunnerAndEitherNoisePortalTakesIt) {
@@ -71,9 +77,8 @@ TEST_F(Story, TheSpheresNoiseEndsWithItsRoom) {
   EXPECT_FALSE(audio_is_playing(sfx_env_intronoise));
 }
 
-TEST_F(Story, TheTankHoldsEvenAPlayerPlacedAfterIt) {
-  play("remove obj_ixla; spawn obj_cutsceneTank 400 394; spawn obj_ixla 400 394");
-  first("obj_cutsceneTank").roomStart();
+TEST_F(Story, TheTankHoldsThePlayerThatItsRoomPlacesBeforeIt) {
+  play("room rm_sc01_spawn");
   EXPECT_EQ(stepsUntil([] { return !global.playerLocked; }), 150);
   EXPECT_EQ(count("obj_cutsceneTank"), 0);
   EXPECT_EQ(count("obj_fx_xplosionGlass"), 1);
@@ -173,8 +178,9 @@ TEST_F(Story, TheEndTriggerCompletesTheStageOnceAndOnlyForTheLiving) {
 }
 
 TEST_F(Story, TheMechWalksOffWithTheStageAndNoPauseBringsItsPilotBack) {
-  play("move obj_ixla 1600 394; spawn obj_npc_mechWalk 1800 368; press D");
-  ASSERT_GT(stepsUntil([] { return count("obj_ixla") == 0; }), 0);
+  play("move obj_ixla 1810 394; spawn obj_npc_mechWalk 1800 368; step 30; expect obj_ixla 1");
+  play("move obj_ixla 1740 394; spawn obj_fx_bulletDrone 1400 300; step 1; expect obj_ixla 0");
+  EXPECT_EQ(count("obj_fx_bulletDrone"), 0);
   EXPECT_FALSE(globalDisplay().viewFollow);
   instance_activate_all();
   EXPECT_EQ(count("obj_ixla"), 0);

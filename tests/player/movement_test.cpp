@@ -155,9 +155,9 @@ TEST_F(Movement, ACeilingEndsARiseAndOnlyAnEntityWhollyOutsideTheRoomEnds) {
 }
 
 TEST_F(Movement, EveryAimHasAFrame) {
-  const std::tuple<double, int, int> cases[]{{0, 0, 0},      {11.25, 1, 1},    {90, 4, 4},    {225, 10, 10},
-                                             {270, 12, 12},  {303.75, 14, 12}, {315, 14, 11}, {340, 15, 12},
-                                             {348.75, 0, 0}, {-5, 0, 0},       {400, 0, 0}};
+  const std::tuple<double, int, int> cases[]{
+      {0, 0, 0},     {11.25, 1, 12}, {90, 4, 4},       {225, 10, 10},   {270, 12, 12}, {303.75, 14, 12}, {315, 14, 11},
+      {340, 15, 12}, {180, 8, 8},    {326.25, 15, 12}, {348.75, 0, 12}, {-5, 0, 0},    {400, 0, 0}};
   for (const auto& [angle, onFoot, inMech] : cases) {
     EXPECT_EQ(scr_actor_ixla_aim2Index(angle), onFoot) << angle;
     EXPECT_EQ(scr_actor_ixla_mech_aim2Index(angle), inMech) << angle;

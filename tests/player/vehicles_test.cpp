@@ -26,6 +26,30 @@ class OtherBody : public GameTest {
   }
 };
 
+TEST_F(OtherBody, TheMechAndTheJetLeaveTheGamepadLightToTheTouchForGood) {
+  const auto lightTouchCounts = [&] {
+    play("room rm_sc01_spawn");
+    input().set_pad_axis(gp_axisrh, 0.15);
+    input().set_pad_button(gp_shoulderrb, 0.15);
+    step();
+    const bool counts = gamepad_axis_value(gp_axisrh) != 0 && gamepad_button_check(gp_shoulderrb);
+    input().release_pad();
+    return counts;
+  };
+  EXPECT_FALSE(lightTouchCounts());
+  for (const bool jet : {false, true}) {
+    // As the game starts.
+    gamepad_set_axis_deadzone(0.2);
+    gamepad_set_button_threshold(0.2);
+    if (jet) {
+      board<obj_ixla_jet>(400);
+    } else {
+      board<obj_ixla_mech>(400);
+    }
+    EXPECT_TRUE(lightTouchCounts()) << jet;
+  }
+}
+
 using Mech = OtherBody;
 
 TEST_F(Mech, KeepsItsMomentumThroughAJump) {
