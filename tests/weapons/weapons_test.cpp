@@ -1,8 +1,10 @@
 #include <functional>
+#include <tuple>
 
 #include "effects/particles.hpp"
 #include "platform/graphics/drawing.hpp"
 #include "platform/input/input_state.hpp"
+#include "session/session.hpp"
 #include "support/game_test.hpp"
 #include "weapons/damage.hpp"
 #include "weapons/drone.hpp"
@@ -98,6 +100,44 @@ TEST_F(Weapons, EachKillsReloadsAndLeavesNothingBehind) {
     EXPECT_EQ(global.kills, 1);
     EXPECT_EQ(population(), instancesBefore);
     EXPECT_EQ(instance_first<obj_fx_pMan>()->pMan.count(), 0);
+  }
+}
+
+TEST_F(Weapons, FusesAndReloadsCountSecondsButAlarmsCountSteps) {
+  const struct {
+    Weapon weapon;
+    const char* shot;
+    int life, lifeWhenSlow;  ///< Steps after the one it was fired in, at 60 and at 30 frames a second.
+  } shots[]{
+      {rocketLauncher, "obj_fx_bulletRox", 72, 36},  {proximityLauncher, "obj_fx_bulletProx2", 150, 75},
+      {sawGun, "obj_fx_bulletSaw", 90, 45},          {plasmaGun, "obj_fx_bullet_plasma", 72, 72},
+      {blitzGun, "obj_fx_bullet_blitzInit", 10, 10},
+  };
+  for (const double secondsPerStep : {1.0 / 60, 1.0 / 30}) {
+    const bool slow = secondsPerStep > 1.0 / 60;
+    for (const auto& [weapon, shot, life, lifeWhenSlow] : shots) {
+      SCOPED_TRACE(std::string(shot) + (slow ? " slow" : ""));
+      restartWith(weapon);
+      session().secondsPerStep = secondsPerStep;
+      // Upwards, so that the rocket is still in the air when its fuse runs out.
+      play("aim 600 266");
+      fire();
+      EXPECT_EQ(stepsUntil([&] { return count(shot) == 0; }), slow ? lifeWhenSlow : life);
+    }
+    for (const auto& [weapon, reload, reloadWhenSlow] : {std::tuple(nailGun, 7, 4), std::tuple(railGun, 120, 60)}) {
+      SCOPED_TRACE(std::string(nameOf(weapon)) + (slow ? " slow" : ""));
+      restartWith(weapon);
+      session().secondsPerStep = secondsPerStep;
+      play("press MouseLeft; step 1");
+      EXPECT_EQ(stepsUntil([] { return global.fireCount > 1; }), slow ? reloadWhenSlow : reload);
+    }
+    // A saw that lies in its victim cuts it once in every six steps.
+    startOver();
+    session().secondsPerStep = secondsPerStep;
+    targetAt(600);
+    instance_create<obj_fx_bulletSaw>(616, floorY - 3).vx = 0;
+    step(60);
+    EXPECT_EQ(global.hits, 10) << slow;
   }
 }
 
