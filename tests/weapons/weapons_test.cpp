@@ -334,6 +334,87 @@ TEST_F(Weapons, ABlastHurtsAllInReachAndPushesOnlyWhatFloats) {
   EXPECT_FALSE(distant.gotHit);
 }
 
+TEST_F(Weapons, EachBlastOfTheFamilyHasItsReachPushAndDamage) {
+  using Script = std::function<void(Target&, const Instance&)>;
+  struct Effect {
+    double push, damage;
+  };
+  const struct {
+    const char* name;
+    Script script;
+    Effect near;  ///< On a victim whose origin is 12 pixels from the blast.
+    Effect far;   ///< On one whose box is 29 pixels away, and its origin 60.
+  } scripts[]{
+      {"scr_splashDamage2",
+       [](Target& v, const Instance& b) { scr_splashDamage2(v, b, true); },
+       {52 * 0.096, 10},
+       {-4 * 0.096, 10}},
+      {"scr_splashDamageEnemy2",
+       [](Target& v, const Instance& b) { scr_splashDamageEnemy2(v, b, true); },
+       {52 * 0.064, 10},
+       {-4 * 0.064, 10}},
+      {"scr_splashDamagePLSM",
+       [](Target& v, const Instance& b) { scr_splashDamagePLSM(v, b, true); },
+       {20 * 0.032, 2},
+       {0, 0}},
+      {"scr_splashDamageEnemyPLSM",
+       [](Target& v, const Instance& b) { scr_splashDamageEnemyPLSM(v, b, true); },
+       {12 * 0.064, 2},
+       {0, 0}},
+      {"scr_splashDamage", [](Target& v, const Instance& b) { scr_splashDamage(v, b); }, {52 * 0.064, 0}, {0, 0}},
+      {"scr_splashDamageEnemy",
+       [](Target& v, const Instance& b) { scr_splashDamageEnemy(v, b, true); },
+       {52 * 0.064, 10},
+       {0, 0}},
+  };
+  const auto& blast = instance_create<obj_par_shootableDeco>(600, 200);
+  for (const auto& [name, script, near, far] : scripts) {
+    SCOPED_TRACE(name);
+    for (const auto& [offset, effect] : {std::pair(12.0, near), std::pair(-60.0, far)}) {
+      Target& victim = instance_create<Target>(blast.x + offset, blast.y);
+      victim.splashMove = true;
+      script(victim, blast);
+      EXPECT_NEAR(victim.vx, effect.push, 1e-12) << offset;
+      EXPECT_EQ(victim.vy, 0) << offset;
+      EXPECT_EQ(victim.damageTaken(), effect.damage) << offset;
+      victim.instance_destroy();
+    }
+  }
+}
+
+TEST_F(Weapons, TheStraightBoltPiercesAllThatLiesShortOfItsReach) {
+  // From x 400, it reaches 128 pixels or to a wall, and hurts what lies up to 10 pixels short of that.
+  const struct {
+    int wallLeft;  ///< 0 for none.
+    std::vector<int> hurt, spared;
+  } bolts[]{{0, {440, 486, 518}, {519}}, {464, {440, 450}, {458, 480}}};
+  for (const auto& [wallLeft, hurt, spared] : bolts) {
+    SCOPED_TRACE(wallLeft);
+    startOver();
+    if (wallLeft > 0) ground(wallLeft, 0, wallLeft + tile_size, 540);
+    std::vector<Handle<Target>> hurtTargets, sparedTargets;
+    for (const int left : hurt) hurtTargets.emplace_back(&instance_create<Target>(left, 180));
+    for (const int left : spared) sparedTargets.emplace_back(&instance_create<Target>(left, 180));
+    const Handle<Instance> bolt = spawn("obj_fx_bullet_blitz", 400, 200);  // It points right.
+    step();
+    for (const auto& target : hurtTargets) EXPECT_EQ(target->damageTaken(), 5) << target->x;
+    for (const auto& target : sparedTargets) EXPECT_FALSE(target->gotHit) << target->x;
+    EXPECT_EQ(global.shake, 10);
+    EXPECT_EQ(global.fireCount, 1);
+    EXPECT_EQ(1 + stepsUntil([&] { return !bolt; }), 10);
+  }
+}
+
+TEST_F(Weapons, TheBulletParentOnlyMarksTheDecorItLiesOn) {
+  auto& deco = instance_create<obj_par_shootableDeco>(600, 200);
+  const Target& target = targetAt(600);
+  const Handle<Instance> nail = spawn("obj_fx_bullet_nail", 600, 200);
+  step(120);
+  EXPECT_TRUE(deco.hit);
+  EXPECT_FALSE(deco.broke || target.gotHit);
+  EXPECT_EQ(std::pair(nail->x, nail->y), std::pair(600.0F, 200.0F));
+}
+
 TEST_F(Weapons, OneDroneIsOutUntilItIsCaught) {
   restartWith(drone);
   play("press MouseLeft; step 35");
