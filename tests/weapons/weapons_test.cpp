@@ -387,18 +387,21 @@ TEST_F(Weapons, TheStraightBoltPiercesAllThatLiesShortOfItsReach) {
   const struct {
     int wallLeft;  ///< 0 for none.
     std::vector<int> hurt, spared;
-  } bolts[]{{0, {440, 486, 518}, {519}}, {464, {440, 450}, {458, 480}}};
-  for (const auto& [wallLeft, hurt, spared] : bolts) {
+    bool barrel = false;  ///< On its line. Its blast does not have the last word on the shake.
+  } bolts[]{{0, {440, 486, 518}, {519}}, {464, {440, 450}, {458, 480}}, {0, {}, {}, true}};
+  for (const auto& [wallLeft, hurt, spared, barrel] : bolts) {
     SCOPED_TRACE(wallLeft);
     startOver();
     if (wallLeft > 0) ground(wallLeft, 0, wallLeft + tile_size, 540);
     std::vector<Handle<Target>> hurtTargets, sparedTargets;
     for (const int left : hurt) hurtTargets.emplace_back(&instance_create<Target>(left, 180));
     for (const int left : spared) sparedTargets.emplace_back(&instance_create<Target>(left, 180));
+    const Handle<Instance> exploding = barrel ? spawn("obj_ent_expBarrel", 450, 200) : Handle<Instance>();
     const Handle<Instance> bolt = spawn("obj_fx_bullet_blitz", 400, 200);  // It points right.
     step();
     for (const auto& target : hurtTargets) EXPECT_EQ(target->damageTaken(), 5) << target->x;
     for (const auto& target : sparedTargets) EXPECT_FALSE(target->gotHit) << target->x;
+    EXPECT_FALSE(exploding);
     EXPECT_EQ(global.shake, 10);
     EXPECT_EQ(global.fireCount, 1);
     EXPECT_EQ(1 + stepsUntil([&] { return !bolt; }), 10);
