@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "effects/particles.hpp"
@@ -10,6 +11,7 @@
 #include "weapons/drone.hpp"
 #include "weapons/firing.hpp"
 #include "weapons/mine.hpp"
+#include "weapons/range_finder.hpp"
 #include "weapons/rockets.hpp"
 #include "weapons/saw.hpp"
 #include "weapons/shootable_deco.hpp"
@@ -225,6 +227,30 @@ TEST_F(Weapons, LightningReachesThreeTargetsAtMost) {
   fire();
   step(30);
   EXPECT_EQ(global.kills, 3);
+}
+
+TEST_F(Weapons, TheRangeFinderFindsTheFirstContactToAPixel) {
+  // Rays to the right from (600, 200), which lies in the first target when one is put at 590.
+  const struct {
+    std::vector<int> lefts;  ///< Of the targets; the first is the one that asks.
+    double range;
+    std::optional<double> found;
+  } rays[]{
+      {{0}, 512, std::nullopt}, {{0, 590}, 512, 0},         {{0, 1111}, 512, 511},           {{0, 700, 800}, 512, 100},
+      {{0, 590}, 0.5, 0.5},     {{590}, 512, std::nullopt}, {{590, 590 + 33, 700}, 512, 23},
+  };
+  for (const auto& [lefts, range, found] : rays) {
+    SCOPED_TRACE(lefts.back());
+    std::vector<Handle<Target>> targets;
+    for (const int left : lefts) targets.emplace_back(&instance_create<Target>(left, 190));
+    const auto distance = scr_rangeFinder(*targets.front(), {600, 200}, 0, range, object_type<Target>, false);
+    ASSERT_EQ(distance.has_value(), found.has_value());
+    if (found) {
+      EXPECT_NEAR(*distance, *found, range < 1 ? 1e-9 : 1) << "a ray under a pixel long is not halved";
+    }
+    for (auto& target : targets) target.destroy();
+    step();
+  }
 }
 
 TEST_F(Weapons, LobbedShotsLeaveAtWholeSpeeds) {
