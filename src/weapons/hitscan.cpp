@@ -24,7 +24,7 @@ class obj_fx_bullet_blitz : public Object<obj_fx_bullet_blitz, Hitscan> {
   static constexpr ObjectInfo info{.name = "obj_fx_bullet_blitz", .sprite = spr_fx_bullet_blitz};
 
   obj_fx_bullet_blitz()
-      : Object(Kind{.range = range_init, .fadeRate = 0.1, .impact = object_type<obj_fx_tinyImpact>}) {}
+      : Object(Kind{.range = range_init, .fadeRate = 0.1, .impact = object_type<obj_fx_tinyImpact>, .shake = 10}) {}
 
   void create() override {
     Parent::create();
@@ -36,10 +36,7 @@ class obj_fx_bullet_blitz : public Object<obj_fx_bullet_blitz, Hitscan> {
   static constexpr double range_init = 128;
   static constexpr double damage = 5;
 
-  void strike() override {
-    pierce(damage);
-    global.shake = 10;
-  }
+  void strike() override { pierce(damage); }
 };
 
 const ObjectTypes<obj_fx_bulletTrail, obj_fx_railTrail, obj_fx_bullet_blitz> types;
@@ -59,6 +56,8 @@ void Hitscan::step() {
   const Point end = pointAt(range);
   burstParticles(end.x, end.y, fx_sparks, 4);
   instance_create(end.x, end.y, impact);
+  // After the decor, whose explosions would set a shake of their own.
+  if (shake > 0) global.shake = shake;
 }
 
 void Hitscan::pierce(double damage) const {

@@ -18,9 +18,11 @@ class Hitscan : public Fading<> {
     double range;
     double fadeRate;
     const ObjectType& impact;  ///< What it leaves at the end of its line.
+    double shake = 0;          ///< What it sets the view's shake to once it has struck, if anything.
   };
 
-  explicit Hitscan(const Kind& kind) : Fading(kind.fadeRate), range(kind.range), impact(kind.impact) {}
+  explicit Hitscan(const Kind& kind)
+      : Fading(kind.fadeRate), range(kind.range), impact(kind.impact), shake(kind.shake) {}
 
   /// Hurts whatever it hurts. `range` is already cut short at the first solid, and may be cut shorter.
   virtual void strike() = 0;
@@ -35,6 +37,7 @@ class Hitscan : public Fading<> {
 
  private:
   const ObjectType& impact;
+  double shake;
   bool hitTarget = false;
 };
 

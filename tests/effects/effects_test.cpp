@@ -84,6 +84,17 @@ TEST_F(Effects, LeavingTheRoomFreesTheirSoundsAndParticles) {
   EXPECT_EQ(ParticleSystem::all().size(), systems);
 }
 
+TEST_F(Effects, AnExplosionSetsTheShakeWhateverItWas) {
+  for (const auto& [name, shake] : {std::pair("obj_fx_xplosionMed", 20), std::pair("obj_fx_xplosionBig", 50),
+                                    std::pair("obj_fx_xplosionGlass", 50)}) {
+    for (const double before : {0.0, 35.0, 60.0}) {
+      global.shake = before;
+      spawn(name, 600, 300);
+      EXPECT_EQ(global.shake, shake) << name << " " << before;
+    }
+  }
+}
+
 TEST_F(Effects, ALargeExplosionSetsOffFourAtLengtheningIntervals) {
   instance_create<obj_fx_xplosionBig>(600, 300);
   EXPECT_EQ(global.shake, 50);

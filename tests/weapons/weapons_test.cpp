@@ -1,13 +1,17 @@
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "effects/particles.hpp"
 #include "platform/graphics/drawing.hpp"
 #include "platform/input/input_state.hpp"
+#include "session/session.hpp"
 #include "support/game_test.hpp"
 #include "weapons/damage.hpp"
 #include "weapons/drone.hpp"
 #include "weapons/firing.hpp"
 #include "weapons/mine.hpp"
+#include "weapons/range_finder.hpp"
 #include "weapons/rockets.hpp"
 #include "weapons/saw.hpp"
 #include "weapons/shootable_deco.hpp"
@@ -101,6 +105,44 @@ TEST_F(Weapons, EachKillsReloadsAndLeavesNothingBehind) {
   }
 }
 
+TEST_F(Weapons, FusesAndReloadsCountSecondsButAlarmsCountSteps) {
+  const struct {
+    Weapon weapon;
+    const char* shot;
+    int life, lifeWhenSlow;  ///< Steps after the one it was fired in, at 60 and at 30 frames a second.
+  } shots[]{
+      {rocketLauncher, "obj_fx_bulletRox", 72, 36},  {proximityLauncher, "obj_fx_bulletProx2", 150, 75},
+      {sawGun, "obj_fx_bulletSaw", 90, 45},          {plasmaGun, "obj_fx_bullet_plasma", 72, 72},
+      {blitzGun, "obj_fx_bullet_blitzInit", 10, 10},
+  };
+  for (const double secondsPerStep : {1.0 / 60, 1.0 / 30}) {
+    const bool slow = secondsPerStep > 1.0 / 60;
+    for (const auto& [weapon, shot, life, lifeWhenSlow] : shots) {
+      SCOPED_TRACE(std::string(shot) + (slow ? " slow" : ""));
+      restartWith(weapon);
+      session().secondsPerStep = secondsPerStep;
+      // Upwards, so that the rocket is still in the air when its fuse runs out.
+      play("aim 600 266");
+      fire();
+      EXPECT_EQ(stepsUntil([&] { return count(shot) == 0; }), slow ? lifeWhenSlow : life);
+    }
+    for (const auto& [weapon, reload, reloadWhenSlow] : {std::tuple(nailGun, 7, 4), std::tuple(railGun, 120, 60)}) {
+      SCOPED_TRACE(std::string(nameOf(weapon)) + (slow ? " slow" : ""));
+      restartWith(weapon);
+      session().secondsPerStep = secondsPerStep;
+      play("press MouseLeft; step 1");
+      EXPECT_EQ(stepsUntil([] { return global.fireCount > 1; }), slow ? reloadWhenSlow : reload);
+    }
+    // A saw that lies in its victim cuts it once in every six steps.
+    startOver();
+    session().secondsPerStep = secondsPerStep;
+    targetAt(600);
+    instance_create<obj_fx_bulletSaw>(616, floorY - 3).vx = 0;
+    step(60);
+    EXPECT_EQ(global.hits, 10) << slow;
+  }
+}
+
 TEST_F(Weapons, OnlyLightningAndBlastsPassAWall) {
   for (const Volley& volley : volleys) {
     SCOPED_TRACE(nameOf(volley.weapon));
@@ -185,6 +227,30 @@ TEST_F(Weapons, LightningReachesThreeTargetsAtMost) {
   fire();
   step(30);
   EXPECT_EQ(global.kills, 3);
+}
+
+TEST_F(Weapons, TheRangeFinderFindsTheFirstContactToAPixel) {
+  // Rays to the right from (600, 200), which lies in the first target when one is put at 590.
+  const struct {
+    std::vector<int> lefts;  ///< Of the targets; the first is the one that asks.
+    double range;
+    std::optional<double> found;
+  } rays[]{
+      {{0}, 512, std::nullopt}, {{0, 590}, 512, 0},         {{0, 1111}, 512, 511},           {{0, 700, 800}, 512, 100},
+      {{0, 590}, 0.5, 0.5},     {{590}, 512, std::nullopt}, {{590, 590 + 33, 700}, 512, 23},
+  };
+  for (const auto& [lefts, range, found] : rays) {
+    SCOPED_TRACE(lefts.back());
+    std::vector<Handle<Target>> targets;
+    for (const int left : lefts) targets.emplace_back(&instance_create<Target>(left, 190));
+    const auto distance = scr_rangeFinder(*targets.front(), {600, 200}, 0, range, object_type<Target>, false);
+    ASSERT_EQ(distance.has_value(), found.has_value());
+    if (found) {
+      EXPECT_NEAR(*distance, *found, range < 1 ? 1e-9 : 1) << "a ray under a pixel long is not halved";
+    }
+    for (auto& target : targets) target.destroy();
+    step();
+  }
 }
 
 TEST_F(Weapons, LobbedShotsLeaveAtWholeSpeeds) {
@@ -292,6 +358,90 @@ TEST_F(Weapons, ABlastHurtsAllInReachAndPushesOnlyWhatFloats) {
   EXPECT_EQ(rooted.vx, 0);
   EXPECT_EQ(rooted.damageTaken(), 10);
   EXPECT_FALSE(distant.gotHit);
+}
+
+TEST_F(Weapons, EachBlastOfTheFamilyHasItsReachPushAndDamage) {
+  using Script = std::function<void(Target&, const Instance&)>;
+  struct Effect {
+    double push, damage;
+  };
+  const struct {
+    const char* name;
+    Script script;
+    Effect near;  ///< On a victim whose origin is 12 pixels from the blast.
+    Effect far;   ///< On one whose box is 29 pixels away, and its origin 60.
+  } scripts[]{
+      {"scr_splashDamage2",
+       [](Target& v, const Instance& b) { scr_splashDamage2(v, b, true); },
+       {52 * 0.096, 10},
+       {-4 * 0.096, 10}},
+      {"scr_splashDamageEnemy2",
+       [](Target& v, const Instance& b) { scr_splashDamageEnemy2(v, b, true); },
+       {52 * 0.064, 10},
+       {-4 * 0.064, 10}},
+      {"scr_splashDamagePLSM",
+       [](Target& v, const Instance& b) { scr_splashDamagePLSM(v, b, true); },
+       {20 * 0.032, 2},
+       {0, 0}},
+      {"scr_splashDamageEnemyPLSM",
+       [](Target& v, const Instance& b) { scr_splashDamageEnemyPLSM(v, b, true); },
+       {12 * 0.064, 2},
+       {0, 0}},
+      {"scr_splashDamage", [](Target& v, const Instance& b) { scr_splashDamage(v, b); }, {52 * 0.064, 0}, {0, 0}},
+      {"scr_splashDamageEnemy",
+       [](Target& v, const Instance& b) { scr_splashDamageEnemy(v, b, true); },
+       {52 * 0.064, 10},
+       {0, 0}},
+  };
+  const auto& blast = instance_create<obj_par_shootableDeco>(600, 200);
+  for (const auto& [name, script, near, far] : scripts) {
+    SCOPED_TRACE(name);
+    for (const auto& [offset, effect] : {std::pair(12.0, near), std::pair(-60.0, far)}) {
+      Target& victim = instance_create<Target>(blast.x + offset, blast.y);
+      victim.splashMove = true;
+      script(victim, blast);
+      EXPECT_NEAR(victim.vx, effect.push, 1e-12) << offset;
+      EXPECT_EQ(victim.vy, 0) << offset;
+      EXPECT_EQ(victim.damageTaken(), effect.damage) << offset;
+      victim.instance_destroy();
+    }
+  }
+}
+
+TEST_F(Weapons, TheStraightBoltPiercesAllThatLiesShortOfItsReach) {
+  // From x 400, it reaches 128 pixels or to a wall, and hurts what lies up to 10 pixels short of that.
+  const struct {
+    int wallLeft;  ///< 0 for none.
+    std::vector<int> hurt, spared;
+    bool barrel = false;  ///< On its line. Its blast does not have the last word on the shake.
+  } bolts[]{{0, {440, 486, 518}, {519}}, {464, {440, 450}, {458, 480}}, {0, {}, {}, true}};
+  for (const auto& [wallLeft, hurt, spared, barrel] : bolts) {
+    SCOPED_TRACE(wallLeft);
+    startOver();
+    if (wallLeft > 0) ground(wallLeft, 0, wallLeft + tile_size, 540);
+    std::vector<Handle<Target>> hurtTargets, sparedTargets;
+    for (const int left : hurt) hurtTargets.emplace_back(&instance_create<Target>(left, 180));
+    for (const int left : spared) sparedTargets.emplace_back(&instance_create<Target>(left, 180));
+    const Handle<Instance> exploding = barrel ? spawn("obj_ent_expBarrel", 450, 200) : Handle<Instance>();
+    const Handle<Instance> bolt = spawn("obj_fx_bullet_blitz", 400, 200);  // It points right.
+    step();
+    for (const auto& target : hurtTargets) EXPECT_EQ(target->damageTaken(), 5) << target->x;
+    for (const auto& target : sparedTargets) EXPECT_FALSE(target->gotHit) << target->x;
+    EXPECT_FALSE(exploding);
+    EXPECT_EQ(global.shake, 10);
+    EXPECT_EQ(global.fireCount, 1);
+    EXPECT_EQ(1 + stepsUntil([&] { return !bolt; }), 10);
+  }
+}
+
+TEST_F(Weapons, TheBulletParentOnlyMarksTheDecorItLiesOn) {
+  auto& deco = instance_create<obj_par_shootableDeco>(600, 200);
+  const Target& target = targetAt(600);
+  const Handle<Instance> nail = spawn("obj_fx_bullet_nail", 600, 200);
+  step(120);
+  EXPECT_TRUE(deco.hit);
+  EXPECT_FALSE(deco.broke || target.gotHit);
+  EXPECT_EQ(std::pair(nail->x, nail->y), std::pair(600.0F, 200.0F));
 }
 
 TEST_F(Weapons, OneDroneIsOutUntilItIsCaught) {

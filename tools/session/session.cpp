@@ -24,6 +24,7 @@ Session::~Session() = default;
 void Session::step(int count) {
   for (int i = 0; i < count && !game.world.is_ending(); ++i) {
     if (aim) game.input.move_pointer(engine::room_to_picture(*aim));
+    if (secondsPerStep > 0) clock.sleep_until(clock.now() + secondsPerStep * 1e6);
     game.step();
     if (afterStep) afterStep();
   }

@@ -29,6 +29,8 @@ class Session {
 
   /// Called after every step, if it is set.
   std::function<void()> afterStep;
+  /// When set, each step takes this many seconds of real time, as on a machine too slow for the room's speed.
+  double secondsPerStep = 0;
 
   void step(int count = 1);
   void seed(std::uint64_t seed);
