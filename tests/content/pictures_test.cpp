@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "platform/graphics/image.hpp"
+#include "platform/runtime/object_type.hpp"
 #include "session/session.hpp"
 #include "world/autotile.hpp"
 #include "world/materials.hpp"
@@ -31,6 +35,28 @@ TEST(Pictures, EverySpriteFillsItsDescriptionAndItsFramesMove) {
     }
     EXPECT_TRUE(moves);
     EXPECT_TRUE(inkInBox);
+  }
+}
+
+/// A slope that is drawn beside or above the line it is walked on leaves feet in the air or a gap in the ground.
+TEST(Pictures, EveryDressedSlopeIsDrawnToTheShapeThatIsWalkedOn) {
+  const engine::Assets& assets = gameAssets();
+  const auto files = assets.catalogue.locate(assets.catalogue.sprites, {"sprites"}, ".png");
+  const auto inked = [&](Sprite sprite) {
+    const Image frame = engine::read_png(files[sprite.index])
+                            .cut_out(assets.pictures.sheet(engine::Pictures::sheet_of(sprite)).cell(0));
+    std::vector<bool> covered;
+    for (const engine::Pixel& pixel : frame.pixels) covered.push_back(pixel.alpha > 0);
+    return covered;
+  };
+  for (const std::string_view name :
+       {"obj_slope1_soil_R", "obj_slope1_sewer_R", "obj_slope1_fac_R", "obj_slope1_soil_L", "obj_slope1_sewer_L",
+        "obj_slope1_fac_L", "obj_slope2_soil_R", "obj_slope2_conc_R", "obj_slope2_fac_R", "obj_slope2_soil_L",
+        "obj_slope2_conc_L", "obj_slope2_fac_L"}) {
+    SCOPED_TRACE(name);
+    const ObjectType* type = engine::find_type(name);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(inked(type->info.sprite), inked(type->info.mask));
   }
 }
 

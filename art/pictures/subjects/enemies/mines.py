@@ -1,7 +1,7 @@
 """What the machines throw: hover mines, the mechs' lobbed mine and wave, and the jet level's mine with its light."""
 import numpy as np
 
-from pictures.kit.canvas import blank, coordinates, ellipse, grid, line, outlined, paste, placed
+from pictures.kit.canvas import blank, coordinates, ellipse, grid, line, paste, placed
 from pictures.kit.palette import ACID, CRIMSON, CYAN, FIRE, STEEL, WHITE
 from pictures.subjects.enemies.posing import assembled, on_circle, wave
 
@@ -49,13 +49,15 @@ GRENADE = grid("""
     ..LLLK..
 """)
 DART = grid("""
-    J.JI.I
-    .JJII.
-    JJ##IH
-    II##HH
-    .IIHH.
-    I.HH.H
+    H.####.G
+    .#JIIH#.
+    #JIIHHG#
+    #IH##GF#
+    #HGGGF##
+    .#GFF##.
+    G.####.F
 """)
+TIPS = ((0, 0), (7, 0), (7, 6), (0, 6))
 
 
 def dozing(frame):
@@ -100,12 +102,14 @@ def wave_shot(frame):
 
 
 def dart(frame):
-    """Acid in a black rim, which no colour of the dawn comes near. Its eye blinks and a glint runs round it."""
-    shell = DART.copy()
+    """Acid in a black rim, which no colour of the dawn comes near: a spiked ball whose eye wakes and sleeps, while a
+    glint runs round its spikes."""
+    picture = placed((8, 8), DART)
     if wave(frame, 13) > 0:
-        shell[2:4, 2:4] = CRIMSON[3]
-    shell[((0, 0), (0, 5), (5, 5), (5, 0))[frame * 4 // 13]] = WHITE
-    return outlined(placed((8, 8), shell, (1, 1)))
+        picture[2:4, 3:5] = grid("dc\ncb")
+    x, y = TIPS[frame * 4 // 13]
+    picture[y, x] = WHITE
+    return picture
 
 
 def glow(frame):

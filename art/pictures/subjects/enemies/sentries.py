@@ -87,13 +87,19 @@ def wreck():
 
 
 def gun():
-    """Drawn pointing down."""
+    """Drawn pointing down: a hollow collar, so that the housing's signal shows through, and twin barrels."""
     hull = Hull(SIZE)
-    hull.pipe((15.5, 18), (15.5, 28), 3, IRON, 4)
-    hull.pipe((15.5, 27), (15.5, 30), 4, SCARLET, 4)
-    hull.plate(box(12, 5, 19, 11, 1), IRON, 2)
-    hull.plate([(12, 9), (19, 9), (22, 12), (22, 17), (19, 22), (12, 22), (9, 17), (9, 12)], SCARLET, 4)
-    hull.lamp(CENTRE, 3.4, FIRE)
+    for x in 6, 22:
+        hull.plate(box(x, 12, x + 3, 19, 1), IRON, 2)
+    hull.plate(ellipse(SIZE, CENTRE, 8.2) & ~ellipse(SIZE, CENTRE, 4.2), IRON, 4)
+    hull.seam((15.5, 8), (15.5, 9))
+    hull.plate(box(10, 20, 21, 24, 1), IRON, 3)
+    hull.plate(box(11, 21, 20, 22), SCARLET, 4)
+    for x in 13, 18:
+        hull.pipe((x, 24), (x, 28), 1.6, IRON, 4)
+        hull.pipe((x, 28), (x, 30), 2.1, IRON, 3)
+        hull.recess(box(x, 30, x, 30))
+    hull.rivets([(8, 13), (23, 13)])
     return hull.picture
 
 

@@ -29,6 +29,7 @@ GUN = grid("""
 """)
 
 FIN = (17, 14), (21, 14), (30, 21), (20, 22)
+BEACON = (18, 15)
 # For each bank: the far wing, the near wing, the shades of the side that shows, and how far the nose dips.
 BANKS = {
     "0": (((26, 17), (31, 17), (42, 21), (29, 21)), ((31, 26), (47, 26), (29, 31), (22, 31)), STEEL[2:], 0),
@@ -62,7 +63,9 @@ def airframe(bank):
 def flame(throttle, frame):
     xs, ys = coordinates(FRAME)
     phase = 2 * np.pi * frame / FRAMES
-    along = (NOZZLE[0] - xs) / (FLAME_LENGTHS[throttle] * (0.92 + 0.14 * np.sin(3 * phase)))
+    # Idling, the flame gutters; under thrust it only shimmers.
+    flicker = (0.75 + 0.25 * np.sin(phase)) if throttle == 0 else (0.92 + 0.14 * np.sin(3 * phase))
+    along = (NOZZLE[0] - xs) / (FLAME_LENGTHS[throttle] * flicker)
     width = (2.4 + 0.8 * throttle) * (1 + 0.2 * np.sin(xs * 1.1 + 2 * phase))
     heat = 1 - along ** 2 - abs(ys - NOZZLE[1]) / width
     ramp = (*FIRE[1:], WHITE) if throttle < 2 else (*CYAN[2:], WHITE)
@@ -71,6 +74,12 @@ def flame(throttle, frame):
 
 def jet(throttle=1, bank="0", frame=0):
     picture = paste(flame(throttle, frame), airframe(bank))
+    if throttle == 0:  # Idling, the nozzle glows and dims.
+        heat = (0, 1, 2, 3, 2, 1, 0)[frame]
+        picture[23:27, 16] = (FIRE[0], FIRE[heat], FIRE[heat], FIRE[max(heat - 1, 0)])
+    if frame < 2:  # The light on the fin blinks.
+        picture[BEACON[1], BEACON[0]] = FIRE[4]
+        picture[BEACON[1] + 1, BEACON[0]] = CRIMSON[3]
     dip = BANKS[bank][3]
     picture[:, 54:] = shifted(picture[:, 54:], 0, dip)
     picture[:, :20] = shifted(picture[:, :20], 0, -dip)
