@@ -27,6 +27,7 @@ expect() {
 
 replay=$build/ixla-replay
 expect 2 "usage" "$replay"
+expect 2 "usage" "$replay" --saves fall.replay
 expect 1 "cannot read nothing.replay" "$replay" nothing.replay
 expect 1 "line 2: unknown command dance" "$replay" - <<<$'step 1\ndance'
 printf '%s\n' "room gs01_spawnCenter" "move obj_ixla 0 9999" "step 1" "print room" >fall.replay
@@ -48,8 +49,8 @@ assets="$scratch/moved away/share/ixla"
 echo "not a picture" >"$assets/sprites/spr_newcomer.png"
 echo "not a room" >"$assets/rooms/rm_newcomer.toml"
 
-# It has started once it has saved its first achievement.
-timeout --foreground --signal=KILL "$patience_seconds" "$game" &
+# It has started once it has saved its first achievement. Without a sound device, it says so once and plays on.
+ALSOFT_DRIVERS=nothing timeout --foreground --signal=KILL "$patience_seconds" "$game" 2>started.txt &
 pid=$!
 until [[ -n $(find data -name achievements.ini 2>/dev/null) ]]; do
   kill -0 "$pid" 2>/dev/null || fail "the installed game did not start"
@@ -57,6 +58,7 @@ until [[ -n $(find data -name achievements.ini 2>/dev/null) ]]; do
 done
 kill -INT "$pid"
 wait "$pid" || fail "SIGINT ended the game with status $?"
+[[ $(grep -c "No sound device" started.txt) == 1 ]] || fail "no sound device, and it said: $(<started.txt)"
 
 expect 1 "OpenGL 3.3 is not available" env SDL_VIDEODRIVER=dummy "$game"
 expect 1 "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/graphics/camera.hpp"
 #include "platform/graphics/gl_context.hpp"
@@ -20,6 +21,7 @@ struct Actor : Object<Actor> {
   std::string reported;  ///< The events to note, between blanks.
   std::map<std::string, std::function<void()>> script;
   int number = 0;
+  std::vector<SteamReply> replies;
 
   void report(const std::string& event) {
     if (reported == "all" || reported.find(event) != std::string::npos) SmallGame::note(name + "." + event);
@@ -30,6 +32,10 @@ struct Actor : Object<Actor> {
   void roomStart() override { report("start"); }
   void roomEnd() override { report("leave"); }
   void gameEnd() override { report("quit"); }
+  void asyncSteam(const SteamReply& reply) override {
+    replies.push_back(reply);
+    report("reply");
+  }
   void onDestroy() override { report("destroy"); }
   void beginStep() override { report("begin"); }
   void alarm3() override { report("alarm"); }
@@ -79,6 +85,26 @@ TEST_F(Runtime, AStepRunsItsEventsInOrder) {
   game->input.set_key(vk_space, true);
   game->input.set_button(mb_left, true);
   EXPECT_EQ(step(), "a.begin a.alarm a.key a.click a.step a.outside a.collide a.end a.draw a.over a.gui a.wrap");
+}
+
+TEST_F(Runtime, ADownloadIsAnsweredAsJsonFirstThingInTheNextStep) {
+  launch();
+  steam_create_leaderboard("board", lb_sort_ascending, lb_disp_time_sec);
+  steam_upload_score("board", 83);
+  Actor& a = actor("a", "reply begin step");
+  int request = 0;
+  a.script["step"] = [&] {
+    if (request == 0) request = steam_download_scores("board", 1, 5);
+  };
+  EXPECT_EQ(step(), "a.begin a.step");
+  EXPECT_EQ(step(), "a.reply a.begin a.step");
+  ASSERT_EQ(a.replies.size(), 1U);
+  EXPECT_EQ(a.replies[0].id, request);
+  const auto rows = json_decode_entries(a.replies[0].entries);
+  ASSERT_TRUE(rows && rows->size() == 1);
+  EXPECT_EQ((*rows)[0].score, 83);
+  EXPECT_EQ((*rows)[0].rank, 1);
+  EXPECT_EQ(step(), "a.begin a.step");
 }
 
 TEST_F(Runtime, StepsGoByAgeAndDrawingByDepthAndTheInvisibleStillAnimate) {

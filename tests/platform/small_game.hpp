@@ -42,7 +42,7 @@ class SmallGame : public testing::Test {
     catalogue.rooms = {"first", "second"};
     assets.emplace(catalogue);
     game.emplace(
-        *assets, [](Room) { note("code"); }, clock, RunOptions{});
+        *assets, [](Room) { note("code"); }, clock, RunOptions{.saveFolder = saves.path()});
     log.clear();
   }
 
@@ -55,6 +55,7 @@ class SmallGame : public testing::Test {
   PictureAssets files;
   std::optional<Assets> assets;
   SimulatedClock clock;
+  TemporaryFolder saves;
   std::optional<Engine> game;
 };
 

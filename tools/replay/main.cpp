@@ -14,7 +14,7 @@ constexpr const char* usage =
 
 bool run(const Arguments& arguments) {
   const bool keepsSaves = arguments.size() == 3 && arguments[0] == "--saves";
-  if (arguments.size() != 1 && !keepsSaves) throw WrongUsage();
+  if (!keepsSaves && (arguments.size() != 1 || arguments[0].starts_with("--"))) throw WrongUsage();
   const std::string& source = arguments.back();
   std::ifstream file;
   if (source != "-") {
