@@ -45,7 +45,7 @@ TEST(Pictures, DamagedAssetsAreRefusedWithTheFileAndTheReason) {
     const char* reason;
   } cases[] = {
       {"sprites/flag.png", remove, "is missing"},
-      {"sprites/flag.png", text(""), "not a sound PNG"},
+      {"sprites/flag.png", text(""), "not a whole PNG"},
       {"sprites/flag.png", resize, "is 9x4, but its description asks for 8x4"},
       {"sprites/flag.png", [](const auto& assets, auto) { assets.write("sprites/sprites.toml", ""); }, "described"},
       {"sprites/poster.png", edit([](std::string& bytes) { bytes.resize(bytes.size() / 2); }), "cut short"},
@@ -53,7 +53,7 @@ TEST(Pictures, DamagedAssetsAreRefusedWithTheFileAndTheReason) {
       {"sprites/sprites.toml", text("flag = { size = [4, 0] }"), "line 1"},
       {"sprites/sprites.toml", text("flag = { size = [4, 4], frame = 2 }"), "unknown key frame"},
       {"sprites/sprites.toml", text("flag = { size = [4, 4], box = [3, 0, 1, 3] }"), "box is empty"},
-      {"backgrounds/tiles.png", text("These are words, not a picture."), "not a sound PNG"},
+      {"backgrounds/tiles.png", text("These are words, not a picture."), "not a whole PNG"},
       {"fonts/plain.png", resize, "equal cells"},
       {"shaders/shd_chromatic.glsl", text("#version 330 core\nnonsense"), "does not compile"},
   };

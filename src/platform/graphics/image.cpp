@@ -55,7 +55,7 @@ class PngReader {
 
  private:
   void guarded(const std::function<void()>& work) {
-    if (setjmp(png_jmpbuf(png_)) != 0) throw AssetError(path_, "is not a sound PNG: " + complaint_);
+    if (setjmp(png_jmpbuf(png_)) != 0) throw AssetError(path_, "is not a whole PNG: " + complaint_);
     work();
   }
 
