@@ -266,7 +266,7 @@ TEST_F(Runtime, ADamagedRoomIsRefusedWithItsFileAndTheReason) {
       {"instances = [{ object = 'Nobody', at = [0, 0] }]", "unknown object Nobody"},
       {"instances = [{ object = 'Actor', at = [0, 0], colour = 1 }]", "setting or unfit value: colour"},
       {"instances = [{ object = 'Actor', at = [0, 0], number = 10 }]", "setting or unfit value: number"},
-      {"instances = [{ object = 'Actor', at = [0, 0], number = 'attic' }]", "unknown room attic"},
+      {"instances = [{ object = 'Actor', at = [0, 0], number = 'attic' }]", "unknown room for number: attic"},
       {"instances = [{ object = 'Actor' }]", "at is missing"},
       {"layers = [{ depth = 1, set = 'tiles', legend = 'ground', rows = 'r?' }]", "neither a tile nor a mark"},
       {"layers = [{ depth = 1, set = 'tiles', legend = 'ground', at = [30, 0], rows = 'r' }]", "outside the room"},

@@ -110,7 +110,8 @@ class RoomReader {
       } else if (key == "angle") {
         placed.angle = as_real(value);
       } else if (value.is_string()) {
-        placed.settings.push_back({.key = std::string(key), .room = {named(value, catalogue_.rooms, "room")}});
+        placed.settings.push_back(
+            {.key = std::string(key), .room = {named(value, catalogue_.rooms, "room for " + std::string(key) + ":")}});
       } else {
         placed.settings.push_back({.key = std::string(key), .number = as_whole(value)});
       }
