@@ -61,7 +61,11 @@ struct Window::Parts {
 };
 
 QuitSignals::QuitSignals() {
-  handle_quit_signals([](int) { askedToQuit = true; });
+  // A second signal ends even a game that no longer steps.
+  handle_quit_signals([](int signal) {
+    askedToQuit = true;
+    std::signal(signal, SIG_DFL);
+  });
 }
 
 QuitSignals::~QuitSignals() {
