@@ -102,6 +102,15 @@ TEST_P(Rooms, LeaveNothingBuriedAndNoBeamWithoutItsWall) {
     EXPECT_TRUE(station.collision_line<obj_par_Solid>(station.x, station.y + 32, station.x, station.y + 40, true))
         << describe(station) << " has no floor";
   }
+  // The parked mech walks off to the right at the height at which it stands.
+  for (const Instance& mech : all("obj_npc_mechWalk")) {
+    double x = mech.x;
+    while (x < room_width() && mech.place_meeting<obj_par_Solid>(x, mech.y + 1) &&
+           !mech.place_meeting<obj_par_Solid>(x, mech.y)) {
+      x += tile_size / 2.0;
+    }
+    EXPECT_GE(x, room_width()) << describe(mech) << " has no flat open floor at x " << x;
+  }
   for (const char* object : {"obj_enemy_Lazer", "obj_enemy_grabCrab"}) {
     for (const Instance& beam : all(object)) {
       constexpr double reach = 512;
