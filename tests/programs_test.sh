@@ -38,6 +38,14 @@ for deaths in 1 2; do
   grep -qF "Retries=\"$(printf %s "$deaths" | base64)\"" kept/ixla_dataLoss*.ini || fail "--saves lost death $deaths"
 done
 
+# The room survey.
+
+survey=$build/ixla-survey
+expect 1 "that room holds its view still" "$survey" jl_0_0 jet.png
+[[ ! -e jet.png ]] || fail "the survey drew a room that it cannot see whole"
+expect 0 "" "$survey" rm_sc01_01 street.png
+[[ -s street.png ]] || fail "the survey drew nothing"
+
 # The game, installed and then moved.
 
 "$cmake" --install "$build" --prefix installed >/dev/null

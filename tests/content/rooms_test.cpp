@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "resources/catalogue.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
 #include "session/words.hpp"
@@ -23,6 +24,7 @@ struct RoomFacts {
   std::vector<std::string> links;
   std::map<std::string, int> counts;
   std::vector<std::string> places;
+  std::vector<std::string> backdrops;
 
   friend void PrintTo(const RoomFacts& facts, std::ostream* out) { *out << facts.name; }
 };
@@ -41,6 +43,7 @@ std::vector<RoomFacts> readFacts() {
     if (kind == "link") rooms.back().links.push_back(rest);
     if (kind == "count") words >> rooms.back().counts[name];
     if (kind == "at") rooms.back().places.push_back(rest);
+    if (kind == "backdrop") rooms.back().backdrops.push_back(rest);
   }
   return rooms;
 }
@@ -56,6 +59,17 @@ std::string describeSettings(const Placement& placed) {
   for (const auto& [key, number, target] : placed.settings) {
     text += " " + key + "=" + (target ? nameOf(target) : string(number));
   }
+  return text;
+}
+
+std::string describe(int layer, const BackgroundLayer& backdrop) {
+  std::string text = string(layer);
+  if (!backdrop.index) return text + " none";
+  text += " " + std::string(gameCatalogue().backgrounds[backdrop.index.index]) + " " +
+          nameOf(Point{backdrop.x, backdrop.y});
+  text += backdrop.visible ? " shown" : " hidden";
+  if (backdrop.htiled) text += " htiled";
+  if (backdrop.vtiled) text += " vtiled";
   return text;
 }
 
@@ -90,6 +104,10 @@ TEST_P(Rooms, HoldWhatTheGameReliesOn) {
   EXPECT_THAT(links, testing::UnorderedElementsAreArray(facts.links));
   EXPECT_EQ(counts, facts.counts);
   for (const std::string& place : facts.places) EXPECT_EQ(std::ranges::count(places, place), 1) << place;
+  for (const std::string& backdrop : facts.backdrops) {
+    const int layer = std::stoi(backdrop);
+    EXPECT_EQ(describe(layer, plan.backgrounds.at(layer)), backdrop);
+  }
 }
 
 TEST_P(Rooms, LeaveNothingBuriedAndNoBeamWithoutItsWall) {
@@ -101,6 +119,15 @@ TEST_P(Rooms, LeaveNothingBuriedAndNoBeamWithoutItsWall) {
   for (const Instance& station : all("obj_ent_wpnSpawn")) {
     EXPECT_TRUE(station.collision_line<obj_par_Solid>(station.x, station.y + 32, station.x, station.y + 40, true))
         << describe(station) << " has no floor";
+  }
+  // The parked mech walks off to the right at the height at which it stands.
+  for (const Instance& mech : all("obj_npc_mechWalk")) {
+    double x = mech.x;
+    while (x < room_width() && mech.place_meeting<obj_par_Solid>(x, mech.y + 1) &&
+           !mech.place_meeting<obj_par_Solid>(x, mech.y)) {
+      x += tile_size / 2.0;
+    }
+    EXPECT_GE(x, room_width()) << describe(mech) << " has no flat open floor at x " << x;
   }
   for (const char* object : {"obj_enemy_Lazer", "obj_enemy_grabCrab"}) {
     for (const Instance& beam : all(object)) {

@@ -35,15 +35,21 @@ engine::Image survey(Session& session) {
   globalDisplay().viewFollow = false;
 
   engine::Image whole(room_width(), room_height());
+  bool viewMoved = false;
   for (int top = 0; top < whole.height; top += engine::picture_height) {
     for (int left = 0; left < whole.width; left += engine::picture_width) {
       view_xview = left;
       view_yview = top;
       global.shake = global.disVis = 0;
       session.step();
+      viewMoved = viewMoved || round(view_xview) != 0 || round(view_yview) != 0;
       copyInto(whole, session.photograph(), round(view_xview), round(view_yview));
     }
   }
+  // A room that holds its view still, such as one whose backdrop scrolls by itself, would come out mostly blank.
+  const bool isOneView = whole.width <= engine::picture_width && whole.height <= engine::picture_height;
+  if (!viewMoved && !isOneView)
+    throw std::runtime_error("that room holds its view still: take a shot of it with ixla-replay");
   return whole;
 }
 
