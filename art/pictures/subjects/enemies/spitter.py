@@ -11,7 +11,7 @@ from pictures.subjects.enemies.posing import assembled
 SIZE = (16, 16)
 CENTRE = 7.5
 TOP = 2
-WIDTHS = (1.5, 3, 4.2, 5, 5.4, 5.2, 4.6, 3.8, 3, 2.4, 2)  # half the sac's width, row by row down from its neck
+WIDTHS = (1.8, 3.4, 4.7, 5.6, 6.1, 6, 5.4, 4.5, 3.5, 2.7, 2.2)  # half the sac's width, row by row down from its neck
 SKIN = (FLESH[0], FLESH[1], FLESH[2], FLESH[3], FLESH[4])
 
 ROOT = grid("""
@@ -29,18 +29,19 @@ def sac(swell, gape):
     half = np.where((rows >= 0) & (rows < len(widths)), widths[rows.clip(0, len(widths) - 1)], -1)
     across = (xs - CENTRE) / np.maximum(half, 0.5)
     body = abs(xs - CENTRE) <= half
-    light = 0.45 - 0.45 * across - 0.03 * rows + 0.2 * (1 - across ** 2)
+    light = 0.62 - 0.6 * across - 0.03 * rows + 0.2 * (1 - across ** 2)
     steps = np.digitize(light, (0.12, 0.4, 0.78))
     band = (rows - 1.5 * across ** 2 + 0.5) % 3
-    steps = np.where((band < 1) & (rows > 1) & (rows < len(widths) - 2), 0, steps + (band < 2) * (steps > 2))
+    steps = np.where((band < 1) & (rows > 1) & (rows < len(widths) - 2), steps - 2, steps + (band < 2) * (steps > 2))
     picture = np.zeros((*SIZE[::-1], 4), np.uint8)
     picture[body] = np.array(SKIN, np.uint8)[steps.clip(0, 4)[body]]
     lip = TOP + len(widths) - 1
     jaw = (ys >= lip - 1 - gape) & (ys <= lip) & (abs(xs - CENTRE) <= 1.5 + gape) & body
-    picture[jaw] = CRIMSON[1]
-    picture[jaw & (xs < CENTRE)] = CRIMSON[2]
+    picture[jaw] = CRIMSON[2]
+    picture[jaw & (xs < CENTRE)] = CRIMSON[3]
     mouth = (ys >= lip - gape) & (ys <= lip) & (abs(xs - CENTRE) <= 0.5 + gape)
-    picture[mouth] = ACID[1]
+    picture[mouth] = ACID[2]
+    picture[mouth & (ys == lip - gape)] = ACID[3]
     picture[mouth & (ys == lip) & (abs(xs - CENTRE) > 0.5)] = FLESH[4]
     return picture, lip
 

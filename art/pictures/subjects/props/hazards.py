@@ -2,7 +2,8 @@
 import numpy as np
 
 from pictures.kit.bursts import billow, polar
-from pictures.kit.canvas import blank, centred, coordinates, dice, grid, limb, outlined, paste, placed, reduced, strip
+from pictures.kit.canvas import (
+    blank, centred, coordinates, dice, grid, limb, outlined, paste, placed, reduced, shifted, shrunk, strip)
 from pictures.kit.fittings import DARK_METAL, plate, rivets, slab, swell
 from pictures.kit.palette import ACID, MOSS, NIGHT, STEEL, faded
 
@@ -130,10 +131,30 @@ def fall(index):
     return reduced(field, ACID, inside > 0)
 
 
+# The billows of a deadly cloud: where they sit, as shares of its spread, and their radii. The first lie behind.
+LOBES = ((0.95, 0.75, 3), (-0.9, 0.9, 3.1), (1.05, -0.45, 3.2), (-0.5, -0.55, 4.2))
+LIGHT = np.array([-0.55, -0.65, 0.52]) / np.linalg.norm([-0.55, -0.65, 0.52])
+
+
 def fumes(spread, eaten, centre):
-    picture = blank((16, 16))
-    for dx, dy, radius in ((0.7, -0.9, 2.6), (-0.4, -0.6, 4.4), (1, 0.4, 3.3), (-1.1, 0.7, 2.7), (0.1, 0.9, 3.2)):
-        billow(picture, (centre[0] + dx * spread, centre[1] + dy * spread), radius, ACID[:4], eaten, -2 + dx)
+    """A cloud of billows lit from the upper left, parted by seams of shadow inside a dark rim. As it is `eaten`
+    (0 to 1), its billows shrink and dim."""
+    xs, ys = coordinates((16, 16))
+    light, owner = np.zeros(xs.shape), np.full(xs.shape, -1)
+    for index, (dx, dy, radius) in enumerate(LOBES):
+        radius *= 1 - eaten * 0.2
+        across = (xs - centre[0] - dx * spread) / radius
+        down = (ys - centre[1] - dy * spread) / radius
+        inside = across ** 2 + down ** 2 <= 1
+        facing = np.sqrt((1 - across ** 2 - down ** 2).clip(0)) * LIGHT[2] + across * LIGHT[0] + down * LIGHT[1]
+        light[inside], owner[inside] = facing[inside], index
+    cloud = owner >= 0
+    picture = reduced(0.3 + light.clip(0) * 0.75 - eaten * 0.25, ACID[1:], cloud)
+    behind = np.zeros_like(cloud)
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        behind |= cloud & (owner < shifted(owner, dx, dy))
+    picture[behind] = ACID[1]
+    picture[cloud & ~shrunk(cloud)] = ACID[0]
     return picture
 
 
@@ -156,4 +177,4 @@ def draw():
     yield "spr_fx_hazardSpit", strip(SPIT)
     yield "spr_fx_hazardBubbles", strip(BUBBLES, {",": faded(ACID[2], 0.3)})
     yield "spri_fx_hazardShroomz", spores()
-    yield "spr_fx_hazardSmoke", [fumes(*age, (7.5, 7.5)) for age in ((2, 0), (3.5, 0), (4, 0.25), (4.3, 0.6))]
+    yield "spr_fx_hazardSmoke", [fumes(*age, (7.5, 7.5)) for age in ((2, 0), (3.1, 0), (3.4, 0.3), (3.6, 0.6))]
