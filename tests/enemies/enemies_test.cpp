@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
 #include "support/game_test.hpp"
 #include "weapons/firing.hpp"
 
@@ -346,6 +350,52 @@ TEST_F(Enemies, AMineThatMissesExplodesTwiceAndTakesItsGlowAlong) {
   EXPECT_EQ(stepsUntilThereIs("obj_fx_xplosionMed"), 180);
   EXPECT_EQ(count("obj_fx_xplosionMed"), 2);
   EXPECT_EQ(count("obj_enemy_hoverMineGlow"), 0);
+}
+
+TEST_F(Enemies, TheLargeMechsShotsStartInTheFloorOfTheirRoomAndNeverLeaveIt) {
+  struct Case {
+    const char* shot;
+    Point player;
+    int life;  // The step after the one that made it in which it ends
+  };
+  // Level with the first mech, level with the second, and at the start of the room, well above both.
+  for (const auto& [shot, player, life] : std::initializer_list<Case>{
+           {"obj_enemy_mMech_Wav", {600, 304}, 1},
+           {"obj_enemy_mMech_Wav", {2200, 336}, 1},
+           {"obj_enemy_mMech_Prox", {80, 240}, 180},
+       }) {
+    SCOPED_TRACE(shot);
+    play("room rm_ailab_mechwalk01; move obj_ixla_mech " + std::to_string(player.x) + " " + std::to_string(player.y));
+    struct Seen {
+      Handle<Instance> shot;
+      Point at;
+      int steps = 0;
+      bool ended = false;
+      bool moved = false;
+    };
+    std::vector<Seen> seen;
+    for (int count = 0; count < 400; ++count) {
+      step();
+      for (Seen& known : std::views::filter(seen, [](const Seen& known) { return !known.ended; })) {
+        ++known.steps;
+        known.ended = !known.shot;
+        known.moved = known.moved || (known.shot && (known.shot->x != known.at.x || known.shot->y != known.at.y));
+      }
+      for (Instance& made : all(shot)) {
+        if (std::ranges::none_of(seen, [&](const Seen& known) { return known.shot.get() == &made; })) {
+          seen.push_back({made, {made.x, made.y}});
+        }
+      }
+    }
+    // Both mechs fire, and every shot that has ended ended where it started, at its time.
+    EXPECT_GE(std::ranges::count_if(seen, &Seen::ended), 2);
+    for (const Seen& known : seen) {
+      EXPECT_FALSE(known.moved);
+      if (known.ended) {
+        EXPECT_EQ(known.steps, life);
+      }
+    }
+  }
 }
 
 TEST_F(Enemies, TrapsReachToTheFirstSolidOrElseTheirFullRange) {
