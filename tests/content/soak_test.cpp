@@ -6,6 +6,8 @@
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
+#include "platform/graphics/drawing.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "player/death.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
@@ -24,7 +26,16 @@ TEST(Soak, RandomInputBreaksNoRoomAndTheMenuStaysWithinReach) {
 
 using Endurance = GameTest;
 
-/// Emitters, surfaces and paths are members of instances, so they are counted with those.
+/// What the game holds that it must let go of again: a surface holds drawings, and a drawing may hold others.
+std::map<std::string_view, long> holdings() {
+  return {{"instances", std::ssize(every_object.instances)},
+          {"emitters", engine::Census<AudioEmitter>::living()},
+          {"drawings", engine::Census<engine::Drawing>::living()},
+          {"sprites", engine::Graphics::current().runtime_sprite_count()},
+          {"paths", engine::Census<Path>::living()},
+          {"particle systems", std::ssize(ParticleSystem::all())}};
+}
+
 TEST_F(Endurance, RetriesPausesAndRoomChangesLeaveNothingBehind) {
   const Entrance there = entrancesOf(gs01_topLeft).front();
   const Entrance back = entrancesOf(gs01_spawnCenter).front();
@@ -44,8 +55,7 @@ TEST_F(Endurance, RetriesPausesAndRoomChangesLeaveNothingBehind) {
     }
     session().seed(1);
     travel(there);
-    return std::tuple(every_object.instances.size(), session().engine().graphics.runtime_sprite_count(),
-                      ParticleSystem::all().size());
+    return holdings();
   };
   enterRoom(gs01_spawnCenter);
   const auto early = holdingsAfter(5);
