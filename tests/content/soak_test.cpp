@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,17 +95,21 @@ TEST_F(Endurance, TheGameStartsAndSavesWhateverIsInItsSaveFolder) {
 }
 
 TEST_F(Endurance, AGameKilledWhileSavingLeavesAWholeFile) {
-  global.sfxVol = 0.25;
-  scr_globalSave();
   for (int delay = 0; delay < 3000; delay += 150) {
+    global.sfxVol = 0.25;
+    scr_globalSave();
     const pid_t saver = fork();
     ASSERT_NE(saver, -1);  // To `kill`, that would mean every process.
-    while (saver == 0) scr_globalSave();
+    if (saver == 0) {
+      global.sfxVol = 0.5;
+      for (;;) scr_globalSave();
+    }
     usleep(delay);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     relaunch();
-    ASSERT_EQ(global.sfxVol, 0.25);
+    // The old file or the new one: a torn file would lose the setting to its default.
+    ASSERT_THAT(global.sfxVol, testing::AnyOf(0.25, 0.5));
   }
 }
 
