@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,8 @@
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
+#include "platform/graphics/drawing.hpp"
+#include "platform/graphics/graphics.hpp"
 #include "player/death.hpp"
 #include "session/scene.hpp"
 #include "session/session.hpp"
@@ -24,7 +27,16 @@ TEST(Soak, RandomInputBreaksNoRoomAndTheMenuStaysWithinReach) {
 
 using Endurance = GameTest;
 
-/// Emitters, surfaces and paths are members of instances, so they are counted with those.
+/// What the game holds that it must let go of again: a surface holds drawings, and a drawing may hold others.
+std::map<std::string_view, long> holdings() {
+  return {{"instances", std::ssize(every_object.instances)},
+          {"emitters", engine::Census<AudioEmitter>::living()},
+          {"drawings", engine::Census<engine::Drawing>::living()},
+          {"sprites", engine::Graphics::current().runtime_sprite_count()},
+          {"paths", engine::Census<Path>::living()},
+          {"particle systems", std::ssize(ParticleSystem::all())}};
+}
+
 TEST_F(Endurance, RetriesPausesAndRoomChangesLeaveNothingBehind) {
   const Entrance there = entrancesOf(gs01_topLeft).front();
   const Entrance back = entrancesOf(gs01_spawnCenter).front();
@@ -44,8 +56,7 @@ TEST_F(Endurance, RetriesPausesAndRoomChangesLeaveNothingBehind) {
     }
     session().seed(1);
     travel(there);
-    return std::tuple(every_object.instances.size(), session().engine().graphics.runtime_sprite_count(),
-                      ParticleSystem::all().size());
+    return holdings();
   };
   enterRoom(gs01_spawnCenter);
   const auto early = holdingsAfter(5);
@@ -84,17 +95,21 @@ TEST_F(Endurance, TheGameStartsAndSavesWhateverIsInItsSaveFolder) {
 }
 
 TEST_F(Endurance, AGameKilledWhileSavingLeavesAWholeFile) {
-  global.sfxVol = 0.25;
-  scr_globalSave();
   for (int delay = 0; delay < 3000; delay += 150) {
+    global.sfxVol = 0.25;
+    scr_globalSave();
     const pid_t saver = fork();
     ASSERT_NE(saver, -1);  // To `kill`, that would mean every process.
-    while (saver == 0) scr_globalSave();
+    if (saver == 0) {
+      global.sfxVol = 0.5;
+      for (;;) scr_globalSave();
+    }
     usleep(delay);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     relaunch();
-    ASSERT_EQ(global.sfxVol, 0.25);
+    // The old file or the new one: a torn file would lose the setting to its default.
+    ASSERT_THAT(global.sfxVol, testing::AnyOf(0.25, 0.5));
   }
 }
 

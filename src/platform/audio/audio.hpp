@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/census.hpp"
 #include "platform/resource.hpp"
 
 namespace ixla {
@@ -27,6 +28,7 @@ class AudioEmitter {
  private:
   friend engine::Mixer;
   mutable int voices_ = 0;
+  [[no_unique_address]] engine::Census<AudioEmitter> census_;
 };
 
 void audio_emitter_position(AudioEmitter& emitter, double x, double y);

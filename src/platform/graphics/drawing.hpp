@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/census.hpp"
 #include "platform/graphics/image.hpp"
 #include "platform/graphics/surface.hpp"
 
@@ -70,6 +71,7 @@ struct Drawing {
   std::vector<Batch> batches;
   /// Outside these parts, something opaque is known to be drawn over the backdrop.
   std::vector<Area> uncovered{bounds()};
+  [[no_unique_address]] Census<Drawing> census;
 
   Area bounds() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
   /// The drawings whose pixels this one reads.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/census.hpp"
 #include "platform/runtime/numbers.hpp"
 
 namespace ixla {
@@ -22,6 +23,7 @@ class Path {
  private:
   std::vector<Point> points_;
   std::size_t next_ = 0;
+  [[no_unique_address]] engine::Census<Path> census_;
 };
 
 /// Square cells from the room's origin, each free or blocked.
