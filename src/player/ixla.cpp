@@ -169,8 +169,10 @@ void obj_ixla::startKick() {
   playSound(snd_ixla_kick);
 }
 
-/// The foot hurts on the kick's second frame, through a hit box that lasts one step.
+/// The foot hurts on the kick's second frame, through a hit box that lasts one step. A box that is out when the player
+/// dies is left where it is, and goes on hurting until the room starts again.
 void obj_ixla::swingKick() {
+  if (global.playerRespawning) return;
   instance_destroy_all<obj_ixla_AttHitBox>();
   if (attacking && round(image_index) == 1) instance_create<obj_ixla_AttHitBox>(x, y).facing = facing;
 }

@@ -5,6 +5,7 @@
 #include "effects/particles.hpp"
 #include "platform/graphics/drawing.hpp"
 #include "platform/input/input_state.hpp"
+#include "player/death.hpp"
 #include "session/session.hpp"
 #include "support/game_test.hpp"
 #include "weapons/damage.hpp"
@@ -475,6 +476,19 @@ TEST_F(Weapons, AKickHurtsOnceWithinItsReachAndBreaksNoDecor) {
   EXPECT_EQ(global.hits, 0);
   play("tap A; tap E; step 30");
   EXPECT_EQ(behind.damageTaken(), 5);
+}
+
+TEST_F(Weapons, AKickOutWhenThePlayerDiesGoesOnHurtingUntilTheRoomStartsAgain) {
+  const Target& target = targetAt(430);
+  play("tap E; step 1");
+  ASSERT_EQ(count("obj_ixla_AttHitBox"), 1);
+  scr_player_hitHazard(player());
+  // Each time the victim's cool-down of six steps ends, the box that was out hurts it again.
+  play("step 30; expect obj_ixla_AttHitBox 1");
+  EXPECT_EQ(global.kickHits, 1 + 30 / 6);
+  EXPECT_EQ(target.damageTaken(), 5 * global.kickHits);
+  scr_player_reSpawn(player());
+  play("step 2; expect obj_ixla_AttHitBox 0");
 }
 
 TEST_F(Weapons, AVictimThatOutlastsItsHitPointsIsOneKill) {
