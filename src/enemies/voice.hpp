@@ -14,10 +14,10 @@ class Voice {
   void mutter(const Instance& self) { play(self, snd_enemy_kadaver_idle2, mutterPriority); }
 
  private:
-  static constexpr int roarPriority = 1;
-  static constexpr int mutterPriority = 0;  ///< It gives way to every other sound.
+  static constexpr double roarPriority = 1;
+  static constexpr double mutterPriority = 0.5;  ///< It outlasts the blips of bursts, and gives way to the rest.
 
-  void play(const Instance& self, Sound sound, int priority) {
+  void play(const Instance& self, Sound sound, double priority) {
     audio_emitter_position(s_emit, self.x, self.y);
     audio_play_sound_on(s_emit, sound, false, priority);
   }

@@ -85,6 +85,14 @@ TEST_F(SilentAudio, WhenVoicesRunOutTheLowestPriorityGivesWay) {
   EXPECT_TRUE(audio_is_playing(chord));
 }
 
+TEST_F(SilentAudio, PrioritiesMayFallBetweenWholeNumbers) {
+  for (int i = 0; i < Mixer::most_voices; ++i) audio_play_sound(beep, 0.5, false);
+  audio_play_sound(chord, 0, false);
+  EXPECT_FALSE(audio_is_playing(chord));
+  audio_play_sound(chord, 0.75, false);
+  EXPECT_TRUE(audio_is_playing(chord));
+}
+
 TEST(AudioEmitters, MayOutliveTheMixer) {
   const Sounds sounds(tones_in(tones_folder()));
   const SimulatedClock clock;

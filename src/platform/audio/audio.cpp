@@ -23,9 +23,11 @@ void audio_emitter_falloff(AudioEmitter& emitter, double reference, double maxim
 
 void audio_listener_position(double x, double y) { Mixer::current().move_listener({x, y}); }
 
-void audio_play_sound(Sound sound, int priority, bool loop) { Mixer::current().play(sound, priority, loop, nullptr); }
+void audio_play_sound(Sound sound, double priority, bool loop) {
+  Mixer::current().play(sound, priority, loop, nullptr);
+}
 
-void audio_play_sound_on(const AudioEmitter& emitter, Sound sound, bool loop, int priority) {
+void audio_play_sound_on(const AudioEmitter& emitter, Sound sound, bool loop, double priority) {
   Mixer::current().play(sound, priority, loop, &emitter);
 }
 

@@ -37,8 +37,8 @@ void audio_emitter_falloff(AudioEmitter& emitter, double reference, double maxim
 void audio_listener_position(double x, double y);
 
 /// When the voices run out, a sound takes the place of one whose priority is no higher.
-void audio_play_sound(Sound sound, int priority, bool loop);
-void audio_play_sound_on(const AudioEmitter& emitter, Sound sound, bool loop, int priority);
+void audio_play_sound(Sound sound, double priority, bool loop);
+void audio_play_sound_on(const AudioEmitter& emitter, Sound sound, bool loop, double priority);
 
 // These act on every voice that plays the sound.
 

@@ -54,7 +54,7 @@ int Mixer::voice_count() const {
   return static_cast<int>(std::ranges::count_if(voices_, [this](const Voice& voice) { return is_live(voice); }));
 }
 
-void Mixer::play(Sound sound, int priority, bool loop, const AudioEmitter* emitter) {
+void Mixer::play(Sound sound, double priority, bool loop, const AudioEmitter* emitter) {
   if (!sound || !make_room(priority)) return;
   const SoundFile& file = sounds_[sound];
   voices_.push_back({.sound = sound,
@@ -92,7 +92,7 @@ void Mixer::fade(Sound sound, double gain, double milliseconds) {
   }
 }
 
-bool Mixer::make_room(int priority) {
+bool Mixer::make_room(double priority) {
   if (voices_.size() >= most_channels) forget_ended_before(clock_.now());
   if (voice_count() < most_voices) return true;
   // Among equals the oldest goes, but a loop last of all: nothing would start it again.

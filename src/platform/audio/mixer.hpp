@@ -33,7 +33,7 @@ class Mixer : public Current<Mixer> {
   std::vector<float> render(int frames);
   int voice_count() const;
 
-  void play(Sound sound, int priority, bool loop, const AudioEmitter* emitter);
+  void play(Sound sound, double priority, bool loop, const AudioEmitter* emitter);
   void stop(Sound sound);
   void stop_all_on(const AudioEmitter& emitter);
   bool is_playing(Sound sound) const;
@@ -53,7 +53,7 @@ class Mixer : public Current<Mixer> {
 
   struct Voice {
     Sound sound;
-    int priority = 0;
+    double priority = 0;
     double end = 0;
     const AudioEmitter* emitter = nullptr;
     std::unique_ptr<Channel> channel;  ///< Null when nothing is heard.
@@ -61,7 +61,7 @@ class Mixer : public Current<Mixer> {
   };
 
   bool is_live(const Voice& voice) const { return clock_.now() < voice.end; }
-  bool make_room(int priority);
+  bool make_room(double priority);
   void refresh(Voice& voice);
   void silence(Voice& voice);
   void forget_ended_before(double time);
