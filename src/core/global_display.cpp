@@ -22,6 +22,7 @@ constexpr double distortionPerAberration = 5;
 constexpr ShaderInput cAStr = shader_get_uniform(shd_chromatic, "aberrationStrength");
 constexpr ShaderInput tex_overlay = shader_get_sampler_index(shaderOverlay, "texOverlay");
 
+/// The mech is the runner in another body, and a room long enough to walk it through must keep it in sight.
 const Instance* playerToFollow() {
   if (const auto* onFoot = instance_first<obj_ixla>()) return onFoot;
   return instance_first<obj_ixla_mech>();

@@ -79,6 +79,11 @@ TEST_F(Controllers, TheRightStickLooksAheadAndARoomLowerThanTheViewRestsOnItsBot
   EXPECT_EQ(view_yview, -28);
 }
 
+TEST_F(Controllers, TheCameraFollowsTheMechAsItDoesTheRunner) {
+  play("room rm_ailab_mechwalk01; step 30; move obj_ixla_mech 1600 240; step 60");
+  EXPECT_NEAR(viewCentre().x, first("obj_ixla_mech").x, view_wview / 4);
+}
+
 TEST_F(Controllers, TheDebugKeysActOnlyWhereDebuggingIsAllowed) {
   arena();
   play("weapon 6; tap I; tap P; tap O");

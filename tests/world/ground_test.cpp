@@ -46,6 +46,22 @@ TEST_F(Ground, CellsAreShapedByTheirNeighboursAndOnlyOpenOnesGetBlocks) {
   EXPECT_EQ(instance_number<obj_sol_Block>(), 11);
 }
 
+TEST_F(Ground, TheLastRowReachesBelowTheRoomAndTheGroundBeyondTheEdgesNeedsNoBlocks) {
+  // 540 pixels make 34 rows, the last of which holds only 12 pixels of the room.
+  play("room gs01_spawnCenter; clear");
+  for (int y = 480; y < 544; y += tile_size) {
+    for (int x = 0; x < room_width(); x += tile_size) tile_add({tiles_define, 0, tile_size, x, y, mainLayer});
+  }
+  instance_create<obj_lvldat_mainGridSetup>(0, 0);
+  EXPECT_EQ(global.cellsH, 34);
+  EXPECT_TRUE(scr_MPGridCheckCell(global.lvldat_mp_grid, 5, 33));
+  EXPECT_TRUE((std::set{21, 47, 48, 49}).contains(styleAt(5, 30)));
+  for (const int row : {31, 32, 33}) EXPECT_EQ(styleAt(5, row), 43) << row;
+  // Only the floor's surface is open.
+  EXPECT_EQ(instance_number<obj_sol_Block>(), room_width() / tile_size);
+  for (const auto& block : with<obj_sol_Block>()) EXPECT_EQ(block.y, 480);
+}
+
 TEST_F(Ground, ALongFloorShowsAllItsVariantsAndNoOthers) {
   const std::string row(60, 's');
   paint({"", row, row});
