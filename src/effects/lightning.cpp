@@ -49,7 +49,6 @@ void Lightning::draw() {
 }
 
 void scr_fx_blitzHopFX(Lightning& stroke) {
-  stroke.beginHop();
   stroke.jumpForward();
   stroke.endHop();
 }

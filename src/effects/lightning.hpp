@@ -46,7 +46,7 @@ class Lightning : public Instance {
   CarriedGlow glow;
 };
 
-/// A hop that seeks nothing and hurts nothing.
+/// A hop that seeks nothing, hurts nothing and leaves no line behind.
 void scr_fx_blitzHopFX(Lightning& stroke);
 
 }  // namespace ixla

@@ -74,7 +74,8 @@ class obj_enemy_grabCrab : public Object<obj_enemy_grabCrab, Unmoved<obj_par_Ene
     }
   }
 
-  MeasuredLine line;
+  /// With no wall within its reach it watches only the pixel behind it, and its hook turns back at once.
+  MeasuredLine line{MeasuredLine::Unmet::pixelBehind};
   State state = CLOSED;
   bool hookOut = false;
   double hookDist = 0;

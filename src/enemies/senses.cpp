@@ -37,7 +37,8 @@ void SightLine::drawDebug(const Instance& self) const { drawDebugLine(self, targ
 
 void MeasuredLine::measureOnce(const Instance& self) {
   if (collisionSet) return;
-  collisionDist = scr_rangeFinder<obj_par_Solid>(self, self.image_angle, range, false).value_or(range);
+  collisionDist = scr_rangeFinder<obj_par_Solid>(self, self.image_angle, range, false)
+                      .value_or(unmet == Unmet::wholeReach ? range : -1);
   collisionSet = true;
 }
 

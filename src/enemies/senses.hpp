@@ -28,6 +28,11 @@ class SightLine {
 /// The line from a trap, along its `image_angle`, to the first solid.
 class MeasuredLine {
  public:
+  /// What the line is when no solid lies within its reach.
+  enum class Unmet { wholeReach, pixelBehind };
+
+  explicit MeasuredLine(Unmet unmet = Unmet::wholeReach) : unmet(unmet) {}
+
   /// Only the first call measures, so doors that open or close later change nothing.
   void measureOnce(const Instance& self);
   double length() const { return collisionDist; }
@@ -37,6 +42,7 @@ class MeasuredLine {
   void drawDebug(const Instance& self) const;
 
  private:
+  Unmet unmet;
   bool collisionSet = false;
   double collisionDist = 32;
 };

@@ -30,7 +30,8 @@ void obj_fx_bulletDrone::create() {
   ++global.fireCount;
   image_speed = 0.5F;
   glow.light<obj_fx_bulletDrone_glow>(*this);
-  motion_add(global.aimAngle + random_range(-throwSpread, throwSpread), bspeed);
+  image_angle = global.aimAngle + random_range(-throwSpread, throwSpread);
+  motion_add(image_angle, bspeed);
   friction = 0.075F;
 }
 
@@ -50,7 +51,8 @@ void obj_fx_bulletDrone::pullHome() {
   const auto* player = instance_first<obj_ixla>();
   if (!player || !r_timer.tick()) return;
   const double home = point_direction(x, y, player->x, player->y - handHeight);
-  motion_add(home + random_range(-homingSpread, homingSpread), bspeed / 2);
+  image_angle = home + random_range(-homingSpread, homingSpread);
+  motion_add(image_angle, bspeed / 2);
 }
 
 void obj_fx_bulletDrone::collisions() {
@@ -68,7 +70,8 @@ void obj_fx_bulletDrone::collisions() {
 
 void obj_fx_bulletDrone::draw() {
   sprite_index = flyHome ? spr_fx_bullet_drone_closed : spr_fx_bullet_drone_open;
-  draw_self();
+  // Its heading turns its box, never its picture.
+  draw_sprite_ext(sprite_index, image_index, x, y, 1, 1, 0, c_white, image_alpha);
   drawDebugBox(bbox());
 }
 

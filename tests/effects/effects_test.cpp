@@ -3,6 +3,7 @@
 #include "effects/explosions.hpp"
 #include "effects/flashes.hpp"
 #include "effects/rain.hpp"
+#include "platform/graphics/drawing.hpp"
 #include "platform/graphics/image.hpp"
 #include "player/death.hpp"
 #include "session/session.hpp"
@@ -144,6 +145,29 @@ TEST_F(Effects, ThePlayerDiesInOneStarOfLightning) {
     const auto* glow = instance_nearest<obj_fx_blitzSparkDisk>(stroke.x, stroke.y);
     EXPECT_EQ(point_distance(glow->x, glow->y, stroke.x, stroke.y), 0);
   }
+}
+
+TEST_F(Effects, OnlyTheShotsLightningDrawsALineWhereItHopped) {
+  // The most quads that one stroke draws in any step of its life; its head is one.
+  const auto mostQuadsOfAStroke = [&](std::string_view object) {
+    std::size_t most = 0;
+    stepsUntil([&] {
+      for (Instance& stroke : all(object)) {
+        Surface canvas = surface_create(room_width(), room_height());
+        surface_set_target(canvas);
+        stroke.draw();
+        surface_reset_target();
+        most = std::max(most, canvas.texture ? canvas.texture->quads.size() : 0);
+      }
+      return count(object) == 0;
+    });
+    return most;
+  };
+  scr_player_hitHazard(player());
+  EXPECT_EQ(mostQuadsOfAStroke("obj_deathBlitz"), 1);
+  // Two legs into open space, each a wide and a thin line.
+  spawn("obj_fx_bullet_blitzInit", 1200, 200);
+  EXPECT_EQ(mostQuadsOfAStroke("obj_fx_bullet_blitzInit"), 1 + 2 * 2);
 }
 
 TEST_F(Effects, ALightLandsOnItsSourceWhateverTheZoomSetting) {

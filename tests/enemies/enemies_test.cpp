@@ -398,14 +398,30 @@ TEST_F(Enemies, TheLargeMechsShotsStartInTheFloorOfTheirRoomAndNeverLeaveIt) {
   }
 }
 
-TEST_F(Enemies, TrapsReachToTheFirstSolidOrElseTheirFullRange) {
-  for (const char* trap : {"obj_enemy_Lazer", "obj_enemy_grabCrab"}) {
-    for (const bool shielded : {false, true}) {
-      startOver();
-      if (shielded) wall(304);
-      spawn(trap, 100, 390);
-      EXPECT_EQ(stepsUntilDeath(300) == -1, shielded) << trap;
-    }
+TEST_F(Enemies, TrapsReachToTheFirstSolid) {
+  // A trap at 100 pointing right, with a wall at 304 or nothing within its reach.
+  struct Case {
+    const char* trap;
+    bool walled;
+    int playerX;
+    bool dies;
+  };
+  for (const auto& [trap, walled, playerX, dies] : std::initializer_list<Case>{
+           {"obj_enemy_Lazer", true, 400, false},
+           {"obj_enemy_Lazer", false, 400, true},
+           {"obj_enemy_grabCrab", true, 400, false},
+           {"obj_enemy_grabCrab", true, 200, true},
+           // With nothing to reach, a crab watches only the pixel behind it, and its hook does not leave it.
+           {"obj_enemy_grabCrab", false, 400, false},
+           {"obj_enemy_grabCrab", false, 130, false},
+           {"obj_enemy_grabCrab", false, 96, true},
+       }) {
+    SCOPED_TRACE(testing::Message() << trap << (walled ? " walled, " : " open, ") << playerX);
+    startOver();
+    if (walled) wall(304);
+    spawn(trap, 100, 390);
+    play("move obj_ixla " + std::to_string(playerX) + " " + std::to_string(standingY));
+    EXPECT_EQ(stepsUntilDeath(300) != -1, dies);
   }
 }
 

@@ -252,8 +252,9 @@ TEST_F(Overlays, APartialRunUploadsNoFullTime) {
 }
 
 TEST_F(Overlays, ATimeNeverShowsSixtySeconds) {
-  const std::tuple<int, double, const char*> times[] = {
-      {0, 59.6, "0:01:00"}, {59, 59.5, "1:00:00"}, {5, 9, "0:05:09"}, {12, 58.5, "0:12:58"}};
+  const std::tuple<int, double, const char*> times[] = {{0, 59.4, "0:00:59"},  {0, 59.6, "0:01:00"},
+                                                        {59, 59.5, "1:00:00"}, {59, 59.6, "1:00:00"},
+                                                        {5, 9, "0:05:09"},     {12, 58.5, "0:12:58"}};
   for (const auto& [minutes, seconds, text] : times) {
     setClock(minutes, seconds);
     EXPECT_EQ(timeText(stageSeconds()), text);

@@ -454,6 +454,28 @@ TEST_F(Weapons, OneDroneIsOutUntilItIsCaught) {
   play("expect obj_fx_bulletDrone 0; step 1; expect obj_fx_bulletDrone 1");
 }
 
+TEST_F(Weapons, TheDronesBoxTurnsWithItsHeadingAndItsPictureStaysUpright) {
+  // Its box is 8 pixels square, and its throw strays by up to 5 degrees: level, the box spans 8 or 9 pixels; at 45
+  // degrees, 11 or 12.
+  for (const auto& [aimY, fewest, most] : {std::tuple(382, 8, 9), std::tuple(182, 11, 12)}) {
+    SCOPED_TRACE(aimY);
+    restartWith(drone);
+    play("aim 600 " + std::to_string(aimY));
+    fire();
+    auto& thrown = *instance_first<obj_fx_bulletDrone>();
+    EXPECT_NEAR(angle_difference(thrown.image_angle, thrown.direction()), 0, 1e-3);
+    EXPECT_GE(thrown.bbox().width(), fewest);
+    EXPECT_LE(thrown.bbox().width(), most);
+
+    Surface picture = surface_create(room_width(), room_height());
+    surface_set_target(picture);
+    thrown.draw();
+    surface_reset_target();
+    const engine::Quad& drawn = picture.texture->quads.at(0);
+    EXPECT_EQ(drawn[0].y, drawn[1].y);
+  }
+}
+
 TEST_F(Weapons, TheDroneOutlivesItsThrower) {
   restartWith(drone);
   fire();
