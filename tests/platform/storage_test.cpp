@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <random>
 
 #include "platform/online/local_online.hpp"
 
 namespace ixla::engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,6 +28,11 @@ std::string random_bytes(std::size_t count) {
   std::string bytes(count, '\0');
   std::ranges::generate(bytes, std::mt19937());
   return bytes;
+}
+
+std::string contents(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 TEST(Base64, GoesBothWaysAndRejectsOtherText) {
@@ -133,6 +141,26 @@ TEST_F(Saves, ADamagedBoardKeepsItsSoundRows) {
   EXPECT_FALSE(steam_get_achievement("FIRST"));
   steam_upload_score("b", 60);
   EXPECT_THAT(download("b", 1, 5), ElementsAre(50, 60, 70));
+}
+
+TEST_F(Saves, ALinkPlantedWhereADraftIsWrittenIsNotFollowed) {
+  const TemporaryFolder outside;
+  const fs::path saves = folder.path() / "not/yet/there";
+  fs::create_directories(saves);
+  std::ofstream(outside.path() / "theirs") << "theirs";
+  for (const char* pointsTo : {"theirs", "made"}) {
+    fs::create_symlink(outside.path() / pointsTo, saves / "achievements.ini.new");
+    {
+      const LocalOnline online;
+      steam_set_achievement(pointsTo);
+    }
+    EXPECT_EQ(file_text_read("achievements.ini"), "[unlocked]\r\n" + std::string(pointsTo) + "=\"1\"\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "achievements.ini")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(saves / "achievements.ini.new")));
+    EXPECT_FALSE(fs::exists(outside.path() / "made"));
+    EXPECT_EQ(contents(outside.path() / "theirs"), "theirs");
+    fs::remove(saves / "achievements.ini");
+  }
 }
 
 TEST(LeaderboardReplies, MalformedOnesAreRejected) {

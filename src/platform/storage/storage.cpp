@@ -1,6 +1,7 @@
 #include "platform/storage/storage.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,25 +23,46 @@ constexpr std::uintmax_t longest_read = 256 * 1024;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
-std::error_code write_through_to_disk(const fs::path& file, std::string_view text) {
-  std::FILE* stream = std::fopen(file.c_str(), "wb");
-  if (stream == nullptr) return last_error();
-  const bool written = (text.empty() || std::fwrite(text.data(), text.size(), 1, stream) == 1) &&
-                       std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-  const std::error_code error = written ? std::error_code() : last_error();
-  std::fclose(stream);
+std::error_code write_all(int file, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(file, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? last_error() : std::make_error_code(std::errc::io_error);
+    text.remove_prefix(written);
+  }
+  return {};
+}
+
+/// A draft is a new file of its own: a stale one, or a link planted in its place, is removed and never followed.
+std::error_code write_draft(const fs::path& draft, std::string_view text) {
+  unlink(draft.c_str());
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (file < 0) return last_error();
+  std::error_code error = write_all(file, text);
+  if (!error && fsync(file) != 0) error = last_error();
+  if (close(file) != 0 && !error) error = last_error();
   return error;
 }
 
-/// Writes beside the file and then renames, so that a crash or a full disk leaves the old one whole.
+/// So that what was renamed in it outlives a power loss. A file system that cannot sync a folder says so, and keeps
+/// its renames as it may.
+std::error_code sync_folder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return last_error();
+  const std::error_code error = fsync(handle) == 0 || errno == EINVAL ? std::error_code() : last_error();
+  close(handle);
+  return error;
+}
+
+/// Writes beside the file and then renames, so that a crash, a full disk or a power loss leaves the old one whole.
 std::error_code replace_file(const fs::path& file, std::string_view text) {
   const fs::path draft = fs::path(file) += ".new";
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  if (!error) error = write_through_to_disk(draft, text);
+  if (!error) error = write_draft(draft, text);
   if (!error) fs::rename(draft, file, error);
   if (std::error_code ignored; error) fs::remove(draft, ignored);
-  return error;
+  return error ? error : sync_folder(file.parent_path());
 }
 
 }  // namespace
