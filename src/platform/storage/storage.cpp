@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -22,6 +21,18 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t longest_read = 256 * 1024;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
+
+/// Up to `longest_read` bytes and one more, which tells that there are more.
+std::error_code read_start(const fs::path& file, std::string& text) {
+  std::FILE* stream = std::fopen(file.c_str(), "rb");
+  if (stream == nullptr) return last_error();
+  std::error_code unknownSize;
+  text.resize(std::min(fs::file_size(file, unknownSize), longest_read) + 1);
+  text.resize(std::fread(text.data(), 1, text.size(), stream));
+  const std::error_code error = std::ferror(stream) != 0 ? last_error() : std::error_code();
+  std::fclose(stream);
+  return error;
+}
 
 std::error_code write_all(int file, std::string_view text) {
   while (!text.empty()) {
@@ -74,18 +85,24 @@ bool Storage::exists(std::string_view name) const {
   return !folder_.empty() && fs::is_regular_file(folder_ / name, unreadable);
 }
 
-std::optional<std::string> Storage::read(std::string_view name) const {
-  if (!exists(name)) return std::nullopt;
-  std::ifstream stream(folder_ / name, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::error_code unknownSize;
-  std::string text(std::min(fs::file_size(folder_ / name, unknownSize), longest_read), '\0');
-  stream.read(text.data(), std::ssize(text));
-  text.resize(stream.gcount());
+std::optional<std::string> Storage::read(std::string_view name) {
+  if (!exists(name) || unreadable_.contains(name)) return std::nullopt;
+  std::string text;
+  const std::error_code error = read_start(folder_ / name, text);
+  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+  if (error) {
+    unreadable_.emplace(name);
+    std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
+              << ". The game goes on, but will not save over it.\n";
+    return std::nullopt;
+  }
+  text.resize(std::min<std::size_t>(text.size(), longest_read));
   return text;
 }
 
 bool Storage::write(std::string_view name, std::string_view text) {
+  // What the game could not read may hold more than it knows.
+  if (unreadable_.contains(name)) return false;
   std::string failure = "no save folder could be made";
   if (!folder_.empty()) {
     const std::error_code error = replace_file(folder_ / name, text);
