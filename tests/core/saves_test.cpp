@@ -138,6 +138,43 @@ TEST_F(Saves, ANewKeyFileIsWrittenToTheLetter) {
             "k_up=\"38.000000\"\r\nk_jump=\"13.000000\"\r\nk_kick=\"67.000000\"\r\nk_zoom=\"57.000000\"\r\n");
 }
 
+TEST_F(Saves, ADamagedFileIsReadPastItsDamageAndKeptWholeBesideTheFirstSave) {
+  std::string junkEntries = "[junk]\n";
+  for (int i = 0; i < 600; ++i) junkEntries += "j" + std::to_string(i) + "=1\n";
+  struct Damage {
+    const char* name;
+    std::string contents;
+    std::function<void()> expectRead;
+    std::function<void()> save;
+  };
+  const std::vector<Damage> damages{
+      {progressFile, std::string(50'000'000, 'j') + "\r[playerStats]\rReach=\"Mg==\"\r[bestTimes]\rLvL1=\"MjQ1\"\r",
+       [] { EXPECT_EQ(std::pair(global.LvLReached, global.lvlTimeBestS[1]), std::pair(2, 245)); },
+       [&] {
+         arena();
+         scr_player_hitHazard(player());
+       }},
+      {keyFile, junkEntries + "[input]\rk_jump=\"88\"\r", [&] { EXPECT_EQ(globalInput().k_jump, key_of('X')); },
+       [&] {
+         globalInput().rebind({vk_left, vk_right, vk_down, vk_up, key_of('X'), key_of('C'), key_of('V')});
+       }},
+  };
+  for (const auto& [name, contents, expectRead, save] : damages) {
+    relaunchWith(name, contents);
+    expectRead();
+    testing::internal::CaptureStderr();
+    save();
+    save();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Cannot read all of [^\n]*" + std::string(name) + ": it is kept whole as [^\n]*" +
+                                      name + ".damaged\\. [^\n]*\n"));
+    EXPECT_TRUE(bytesOf(name + std::string(".damaged")) == contents) << name;
+    relaunch();
+    expectRead();
+    EXPECT_LT(bytesOf(name).size(), 10'000U);
+  }
+}
+
 TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
   const std::vector<std::pair<const char*, std::function<void()>>> saves{
       {progressFile,

@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t longest_read = 256 * 1024;
+/// Far beyond any save, and beyond a save behind a long stretch of damage.
+constexpr std::uintmax_t longest_read = 64 * 1024 * 1024;
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
@@ -76,6 +77,24 @@ std::error_code replace_file(const fs::path& file, std::string_view text) {
   return error ? error : sync_folder(file.parent_path());
 }
 
+/// Gives the file as it is a second name, the first free one of NAME.damaged, NAME.damaged.2 and so on, so that
+/// replacing it leaves it whole there. Empty when there is no such file.
+fs::path keep_beside(const fs::path& file, std::error_code& error) {
+  constexpr int most_copies = 99;
+  for (int copy = 1; copy <= most_copies; ++copy) {
+    fs::path kept = fs::path(file) += copy == 1 ? ".damaged" : ".damaged." + std::to_string(copy);
+    if (link(file.c_str(), kept.c_str()) == 0) {
+      // On the disk before the file is replaced. A folder that cannot be synced fails the replacing instead.
+      sync_folder(file.parent_path());
+      return kept;
+    }
+    if (errno == ENOENT) return {};
+    if (errno != EEXIST) break;
+  }
+  error = last_error();
+  return {};
+}
+
 }  // namespace
 
 Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
@@ -96,7 +115,10 @@ std::optional<std::string> Storage::read(std::string_view name) {
               << ". The game goes on, but will not save over it.\n";
     return std::nullopt;
   }
-  text.resize(std::min<std::size_t>(text.size(), longest_read));
+  if (text.size() > longest_read) {
+    text.resize(longest_read);
+    keep_damaged(name);
+  }
   return text;
 }
 
@@ -105,9 +127,23 @@ bool Storage::write(std::string_view name, std::string_view text) {
   if (unreadable_.contains(name)) return false;
   std::string failure = "no save folder could be made";
   if (!folder_.empty()) {
-    const std::error_code error = replace_file(folder_ / name, text);
-    if (!error) return true;
-    failure = error.message();
+    const fs::path file = folder_ / name;
+    std::error_code error;
+    if (const auto damaged = damaged_.find(name); damaged != damaged_.end()) {
+      const fs::path kept = keep_beside(file, error);
+      if (!kept.empty()) {
+        std::cerr << "Cannot read all of " << file.string() << ": it is kept whole as " << kept.string()
+                  << ". The game goes on with what it could read.\n";
+      }
+      if (!error) damaged_.erase(damaged);
+    }
+    if (error) {
+      failure = "what it holds cannot be kept beside it (" + error.message() + ")";
+    } else if (error = replace_file(file, text); !error) {
+      return true;
+    } else {
+      failure = error.message();
+    }
   }
   if (!hasComplained_) {
     std::cerr << "Cannot save " << (folder_ / name).string() << ": " << failure
@@ -115,6 +151,10 @@ bool Storage::write(std::string_view name, std::string_view text) {
   }
   hasComplained_ = true;
   return false;
+}
+
+void Storage::keep_damaged(std::string_view name) {
+  if (!folder_.empty()) damaged_.emplace(name);
 }
 
 void Storage::detach() {

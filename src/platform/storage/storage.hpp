@@ -22,12 +22,15 @@ class Storage : public Current<Storage> {
   std::optional<std::string> read(std::string_view name);
   /// Replaces the file whole or not at all. Only the first failure is reported.
   bool write(std::string_view name, std::string_view text);
+  /// The file was read only in part: before it is first replaced, it is kept whole beside itself, and that is said.
+  void keep_damaged(std::string_view name);
   /// From now on nothing is read or written, and nothing is said about it.
   void detach();
 
  private:
   std::filesystem::path folder_;
   std::set<std::string, std::less<>> unreadable_;
+  std::set<std::string, std::less<>> damaged_;
   bool hasComplained_ = false;
 };
 
