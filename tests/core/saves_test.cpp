@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
@@ -13,12 +16,45 @@ namespace {
 constexpr const char* progressFile = "ixla_dataLossR151107.ini";
 constexpr const char* keyFile = "ixla_keyboard.ini";
 
+namespace fs = std::filesystem;
+
 class Saves : public GameTest {
  protected:
-  void relaunchWith(const char* name, const std::string& contents) {
+  void plant(const char* name, const std::string& contents) {
     std::ofstream(saveFolder() / name, std::ios::binary) << contents;
+  }
+  void relaunchWith(const char* name, const std::string& contents) {
+    plant(name, contents);
     relaunch();
   }
+  std::string bytesOf(const std::string& name) const {
+    std::ifstream file(saveFolder() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+};
+
+/// Makes a file unreadable for the game while it lives, also where the tests run as root: then this thread works on
+/// files as another user, which drops root's power over permissions, and the folder lets that user in.
+class Unreadable {
+ public:
+  explicit Unreadable(fs::path file) : file_(std::move(file)) {
+    fs::permissions(file_, fs::perms::none);
+    if (geteuid() == 0) {
+      fs::permissions(file_.parent_path(), fs::perms::all);
+      setfsuid(nobody);
+      EXPECT_EQ(setfsuid(-1), nobody);
+    }
+  }
+  Unreadable(const Unreadable&) = delete;
+  Unreadable& operator=(const Unreadable&) = delete;
+  ~Unreadable() {
+    setfsuid(geteuid());
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+ private:
+  static constexpr uid_t nobody = 65534;
+  fs::path file_;
 };
 
 TEST_F(Saves, ProgressIsWrittenToTheLetterAndComesBack) {
@@ -100,6 +136,82 @@ TEST_F(Saves, ANewKeyFileIsWrittenToTheLetter) {
   EXPECT_EQ(file_text_read(keyFile),
             "[input]\r\nk_left=\"37.000000\"\r\nk_right=\"39.000000\"\r\nk_down=\"40.000000\"\r\n"
             "k_up=\"38.000000\"\r\nk_jump=\"13.000000\"\r\nk_kick=\"67.000000\"\r\nk_zoom=\"57.000000\"\r\n");
+}
+
+TEST_F(Saves, ADamagedFileIsReadPastItsDamageAndKeptWholeBesideTheFirstSave) {
+  std::string junkEntries = "[junk]\n";
+  for (int i = 0; i < 600; ++i) junkEntries += "j" + std::to_string(i) + "=1\n";
+  struct Damage {
+    const char* name;
+    std::string contents;
+    std::function<void()> expectRead;
+    std::function<void()> save;
+  };
+  const std::vector<Damage> damages{
+      {progressFile, std::string(50'000'000, 'j') + "\r[playerStats]\rReach=\"Mg==\"\r[bestTimes]\rLvL1=\"MjQ1\"\r",
+       [] { EXPECT_EQ(std::pair(global.LvLReached, global.lvlTimeBestS[1]), std::pair(2, 245)); },
+       [&] {
+         arena();
+         scr_player_hitHazard(player());
+       }},
+      {keyFile, junkEntries + "[input]\rk_jump=\"88\"\r", [&] { EXPECT_EQ(globalInput().k_jump, key_of('X')); },
+       [&] {
+         globalInput().rebind({vk_left, vk_right, vk_down, vk_up, key_of('X'), key_of('C'), key_of('V')});
+       }},
+  };
+  for (const auto& [name, contents, expectRead, save] : damages) {
+    relaunchWith(name, contents);
+    expectRead();
+    testing::internal::CaptureStderr();
+    save();
+    save();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Cannot read all of [^\n]*" + std::string(name) + ": it is kept whole as [^\n]*" +
+                                      name + ".damaged\\. [^\n]*\n"));
+    EXPECT_TRUE(bytesOf(name + std::string(".damaged")) == contents) << name;
+    relaunch();
+    expectRead();
+    EXPECT_LT(bytesOf(name).size(), 10'000U);
+  }
+}
+
+TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
+  const std::vector<std::pair<const char*, std::function<void()>>> saves{
+      {progressFile,
+       [&] {
+         relaunch();
+         arena();
+         scr_player_hitHazard(player());
+         EXPECT_EQ(global.totalRetries, 1);
+         EXPECT_FALSE(scr_globalSave());
+       }},
+      {keyFile,
+       [&] {
+         relaunch();
+         globalInput().rebind({vk_left, vk_right, vk_down, vk_up, vk_enter, key_of('C'), key_of('9')});
+         EXPECT_EQ(globalInput().k_left, vk_left);
+       }},
+      {"achievements.ini", [&] { relaunch(); }},
+      {"leaderboards.ini",
+       [&] {
+         relaunch();
+         steam_upload_score("R151107 LVL0", 30);
+       }},
+  };
+  const std::string contents = "[playerStats]\r\nRetries=\"MTI=\"\r\n[unlocked]\r\nACH_NOTALONE_2_4=\"1\"\r\n";
+  for (const auto& [name, save] : saves) {
+    plant(name, contents);
+    testing::internal::CaptureStderr();
+    {
+      const Unreadable unreadable(saveFolder() / name);
+      save();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bytesOf(name), contents) << name;
+    EXPECT_THAT(said, testing::MatchesRegex("Cannot read [^\n]*" + std::string(name) + ": Permission denied[^\n]*\n"));
+    EXPECT_FALSE(fs::exists(saveFolder() / (std::string(name) + ".new")));
+    fs::remove(saveFolder() / name);
+  }
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <random>
 
 #include "platform/online/local_online.hpp"
 
 namespace ixla::engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -53,19 +56,82 @@ TEST_F(Saves, AnIniFileIsWrittenBySectionAndReadBack) {
   EXPECT_EQ(again.read_real("one", "number"), std::nullopt);
 }
 
-TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndCanBeSavedAgain) {
+std::string contents(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The text with a byte-order mark, as an editor may save it.
+std::string utf16(std::u16string_view text, bool isBigEndian) {
+  std::string bytes = isBigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += isBigEndian ? high : low;
+    bytes += isBigEndian ? low : high;
+  }
+  return bytes;
+}
+
+TEST_F(Saves, AnIniFileIsReadWholeWhateverItsLineEndsAndEncoding) {
+  const auto lines = [](const char* end) {
+    return std::string("\n[s]") + end + " kept = 7 " + end + "name=\"Zo\xC3\xAB \xF0\x9D\x84\x9E\"" + end + end +
+           "[t]" + end + "x=\"\"";
+  };
+  const std::u16string text = u"[s]\r\n kept = 7 \r\nname=\"Zo\u00EB \U0001D11E\"\r\n\r\n[t]\r\nx=\"\"\r\n";
+  for (const std::string& clean :
+       {lines("\n"), lines("\r\n"), lines("\r"), "\xEF\xBB\xBF" + lines("\n"), utf16(text, false), utf16(text, true)}) {
+    file_text_write("a.ini", clean);
+    testing::internal::CaptureStderr();
+    IniFile ini("a.ini");
+    EXPECT_EQ(ini.read_real("s", "kept"), 7);
+    EXPECT_EQ(ini.read_string("s", "name"), "Zo\xC3\xAB \xF0\x9D\x84\x9E");
+    EXPECT_EQ(ini.read_string("t", "x"), "");
+    ini.write_real("s", "kept", 8);
+    EXPECT_TRUE(ini.save());
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    EXPECT_FALSE(file_exists("a.ini.damaged"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+}
+
+TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave) {
+  const auto good = [](const char* end) { return std::string("[s]") + end + " kept = 7 " + end; };
   std::string manyKeys;
   for (int i = 0; i < 100'000; ++i) manyKeys += std::to_string(i) + "=1\n";
-  for (const std::string& damage : {std::string("lost=\"12"), std::string("[cut\nlost=12"), random_bytes(2'000'000),
-                                    "lost=" + std::string(1'000'000, '1'), manyKeys}) {
-    file_text_write("a.ini", "[s]\n kept = 7 \n" + damage);
+  std::string junkEntries = "[junk]\n";
+  for (int i = 0; i < 600; ++i) junkEntries += "j" + std::to_string(i) + "=1\n";
+  for (const std::string& damaged : {
+           good("\n") + "lost=\"12",
+           good("\n") + "[cut\nlost=12",
+           good("\n") + "[" + std::string(200, 'c') + "]\nlost=12",
+           good("\n") + random_bytes(2'000'000),
+           good("\n") + "lost=" + std::string(1'000'000, '1'),
+           good("\n") + manyKeys,
+           std::string(50'000'000, 'j') + "\r" + good("\r"),
+           junkEntries + good("\r"),
+           random_bytes(100'000) + "\n" + good("\r\n"),
+           utf16(u"[s]\r\n kept = 7 \r\nlost=\"\xDC00\"\r\n", false),
+           utf16(u"[s]\n kept = 7 \nlost=1", true) + '\0',
+       }) {
+    file_text_write("a.ini", damaged);
+    testing::internal::CaptureStderr();
     IniFile ini("a.ini");
     EXPECT_EQ(ini.read_real("s", "kept"), 7);
     EXPECT_EQ(ini.read_real("s", "lost"), std::nullopt);
-    ini.write_real("z", "new", 8);
-    ini.save();
-    EXPECT_EQ(IniFile("a.ini").read_real("z", "new"), 8);
-    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 7);
+    ini.write_real("s", "kept", 8);
+    ini.write_real("z", "new", 9);
+    EXPECT_TRUE(ini.save());
+    EXPECT_TRUE(ini.save());
+    EXPECT_TRUE(file_text_read("a.ini.damaged") == damaged);
+    EXPECT_FALSE(file_exists("a.ini.damaged.2"));
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex("Cannot read all of [^\n]*a.ini: it is kept whole as [^\n]*a.ini.damaged\\. [^\n]*\n"));
+    const IniFile again("a.ini");
+    EXPECT_EQ(again.read_real("s", "kept"), 8);
+    EXPECT_EQ(again.read_real("z", "new"), 9);
+    std::filesystem::remove(folder.path() / "not/yet/there/a.ini.damaged");
   }
 }
 
@@ -133,6 +199,26 @@ TEST_F(Saves, ADamagedBoardKeepsItsSoundRows) {
   EXPECT_FALSE(steam_get_achievement("FIRST"));
   steam_upload_score("b", 60);
   EXPECT_THAT(download("b", 1, 5), ElementsAre(50, 60, 70));
+}
+
+TEST_F(Saves, ALinkPlantedWhereADraftIsWrittenIsNotFollowed) {
+  const TemporaryFolder outside;
+  const fs::path saves = folder.path() / "not/yet/there";
+  fs::create_directories(saves);
+  std::ofstream(outside.path() / "theirs") << "theirs";
+  for (const char* pointsTo : {"theirs", "made"}) {
+    fs::create_symlink(outside.path() / pointsTo, saves / "achievements.ini.new");
+    {
+      const LocalOnline online;
+      steam_set_achievement(pointsTo);
+    }
+    EXPECT_EQ(file_text_read("achievements.ini"), "[unlocked]\r\n" + std::string(pointsTo) + "=\"1\"\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "achievements.ini")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(saves / "achievements.ini.new")));
+    EXPECT_FALSE(fs::exists(outside.path() / "made"));
+    EXPECT_EQ(contents(outside.path() / "theirs"), "theirs");
+    fs::remove(saves / "achievements.ini");
+  }
 }
 
 TEST(LeaderboardReplies, MalformedOnesAreRejected) {

@@ -15,6 +15,7 @@ std::optional<std::string> file_text_read(std::string_view name);
 bool file_text_write(std::string_view name, std::string_view text);
 
 /// An ini file, read when it is opened and stored by `save`. A missing file is empty; damaged lines are passed over.
+/// Lines may end in CR, LF or both, and the text may be UTF-8 or UTF-16 with its mark.
 class IniFile {
  public:
   explicit IniFile(std::string name);
@@ -25,7 +26,7 @@ class IniFile {
   void write_string(std::string_view section, std::string_view key, std::string_view value);
   /// Stored with six decimals.
   void write_real(std::string_view section, std::string_view key, double value);
-  bool save() const;
+  bool save();
 
  private:
   struct Entry {

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/strings.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/storage/storage.hpp"
 
 namespace ixla {
 namespace {
@@ -10,9 +11,65 @@ namespace {
 // Whatever a damaged file holds, what is kept of it is small enough to be saved and read again.
 constexpr std::size_t longest_line = 128;
 constexpr std::size_t most_entries = 500;
+/// Of the lines that hold entries, in all; a file that holds more is read only so far.
+constexpr std::size_t most_entry_text = 8 * 1024 * 1024;
 
 constexpr std::string_view line_end = "\r\n";
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16_little_endian_mark = "\xFF\xFE";
+constexpr std::string_view utf16_big_endian_mark = "\xFE\xFF";
+
+void append_utf8(std::string& text, char32_t code) {
+  const auto byte = [&](char32_t bits) { text += static_cast<char>(bits); };
+  if (code < 0x80) {
+    byte(code);
+  } else if (code < 0x800) {
+    byte(0xC0 | code >> 6);
+    byte(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    byte(0xE0 | code >> 12);
+    byte(0x80 | (code >> 6 & 0x3F));
+    byte(0x80 | (code & 0x3F));
+  } else {
+    byte(0xF0 | code >> 18);
+    byte(0x80 | (code >> 12 & 0x3F));
+    byte(0x80 | (code >> 6 & 0x3F));
+    byte(0x80 | (code & 0x3F));
+  }
+}
+
+/// A player's editor may save the file as UTF-16. What is no UTF-16 becomes a control character, so that its line is
+/// passed over as damaged.
+std::string utf8_of_utf16(std::string_view bytes, bool isBigEndian) {
+  const auto unit = [&](std::size_t at) -> char32_t {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    const auto second = static_cast<unsigned char>(bytes[at + 1]);
+    return isBigEndian ? first << 8 | second : second << 8 | first;
+  };
+  const auto isHalf = [](char32_t code, char32_t first) { return code >= first && code < first + 0x400; };
+  std::string text;
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    char32_t code = unit(at);
+    if (isHalf(code, 0xD800) && at + 3 < bytes.size() && isHalf(unit(at + 2), 0xDC00)) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+      at += 2;
+    } else if (isHalf(code, 0xD800) || isHalf(code, 0xDC00)) {
+      code = 0;
+    }
+    append_utf8(text, code);
+  }
+  if (bytes.size() % 2 != 0) text += '\0';
+  return text;
+}
+
+/// The file's text as UTF-8, whichever of the usual marks it begins with.
+std::string decoded(std::string text) {
+  if (text.starts_with(byte_order_mark)) return text.substr(byte_order_mark.size());
+  for (const auto mark : {utf16_little_endian_mark, utf16_big_endian_mark}) {
+    if (text.starts_with(mark)) return utf8_of_utf16(std::string_view(text).substr(2), mark == utf16_big_endian_mark);
+  }
+  return text;
+}
 
 std::string_view trimmed(std::string_view text) {
   constexpr std::string_view blanks = " \t\r";
@@ -45,21 +102,33 @@ auto find_entry(auto& entries, std::string_view section, std::string_view key) {
 }  // namespace
 
 IniFile::IniFile(std::string name) : name_(std::move(name)) {
-  std::string text = file_text_read(name_).value_or("");
-  if (text.starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
-  std::istringstream lines(text);
+  const std::string text = decoded(file_text_read(name_).value_or(""));
   std::string section;
-  for (std::string rawLine; entries_.size() < most_entries && std::getline(lines, rawLine);) {
-    const std::string_view line = trimmed(rawLine);
-    if (!is_legible(line)) continue;
-    // Keys under a damaged heading must not be taken for those of the section before it.
-    if (line.starts_with('[')) section = enclosed(line, '[', ']').value_or("");
-    const std::size_t equals = line.find('=');
-    if (section.empty() || line.starts_with('[') || equals == std::string_view::npos) continue;
-    if (const auto value = value_in(trimmed(line.substr(equals + 1)))) {
+  std::size_t entryText = 0;
+  bool isDamaged = false;
+  // A line costs only itself, whether it ends in CR, LF or both.
+  for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find_first_of(line_end, start), text.size());
+    const std::string_view line = trimmed(std::string_view(text).substr(start, end - start));
+    if (line.empty()) continue;
+    if (line.starts_with('[')) {
+      // Keys under a damaged heading must not be taken for those of the section before it.
+      section = is_legible(line) ? enclosed(line, '[', ']').value_or("") : "";
+      isDamaged |= section.empty();
+      continue;
+    }
+    const std::size_t equals = is_legible(line) ? line.find('=') : std::string_view::npos;
+    const auto value = equals != std::string_view::npos ? value_in(trimmed(line.substr(equals + 1))) : std::nullopt;
+    if (section.empty() || !value) {
+      isDamaged = true;
+    } else if ((entryText += line.size()) > most_entry_text) {
+      isDamaged = true;
+      break;
+    } else {
       entries_.push_back({section, std::string(trimmed(line.substr(0, equals))), std::string(*value)});
     }
   }
+  if (isDamaged) engine::Storage::current().keep_damaged(name_);
 }
 
 std::optional<std::string> IniFile::read_string(std::string_view section, std::string_view key) const {
@@ -85,12 +154,20 @@ void IniFile::write_real(std::string_view section, std::string_view key, double 
   write_string(section, key, std::to_string(value));
 }
 
-bool IniFile::save() const {
-  std::vector<Entry> entries = entries_;
-  if (entries.size() > most_entries) {
-    std::ranges::stable_sort(entries, std::greater(), &Entry::isChanged);
-    entries.resize(most_entries);
+bool IniFile::save() {
+  if (entries_.size() > most_entries) {
+    // A file kept small keeps what the game wrote, and the rest lies beside it.
+    engine::Storage::current().keep_damaged(name_);
+    const auto written = static_cast<std::size_t>(std::ranges::count(entries_, true, &Entry::isChanged));
+    std::size_t room = most_entries - std::min(most_entries, written);
+    std::erase_if(entries_, [&](const Entry& entry) {
+      if (entry.isChanged || room == 0) return !entry.isChanged;
+      --room;
+      return false;
+    });
+    entries_.shrink_to_fit();
   }
+  std::vector<Entry> entries = entries_;
   const auto firstMention = [&](const Entry& entry) {
     return std::ranges::find(entries_, entry.section, &Entry::section);
   };

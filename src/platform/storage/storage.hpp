@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,15 +17,20 @@ class Storage : public Current<Storage> {
   explicit Storage(std::filesystem::path folder);
 
   bool exists(std::string_view name) const;
-  /// Of a file far larger than any save, only the beginning.
-  std::optional<std::string> read(std::string_view name) const;
+  /// Of a file far larger than any save, only the beginning. One that is there but cannot be read is never written
+  /// over from then on, and that is said once.
+  std::optional<std::string> read(std::string_view name);
   /// Replaces the file whole or not at all. Only the first failure is reported.
   bool write(std::string_view name, std::string_view text);
+  /// The file was read only in part: before it is first replaced, it is kept whole beside itself, and that is said.
+  void keep_damaged(std::string_view name);
   /// From now on nothing is read or written, and nothing is said about it.
   void detach();
 
  private:
   std::filesystem::path folder_;
+  std::set<std::string, std::less<>> unreadable_;
+  std::set<std::string, std::less<>> damaged_;
   bool hasComplained_ = false;
 };
 
