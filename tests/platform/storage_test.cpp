@@ -201,6 +201,21 @@ TEST_F(Saves, ADamagedBoardKeepsItsSoundRows) {
   EXPECT_THAT(download("b", 1, 5), ElementsAre(50, 60, 70));
 }
 
+TEST_F(Saves, ASaveCutShortForJunkKeepsTheSectionsTheGameUses) {
+  std::string junk = "[junk]\n";
+  for (int i = 0; i < 600; ++i) junk += "j" + std::to_string(i) + "=1\n";
+  file_text_write("achievements.ini", junk + "[unlocked]\nFIRST=1\nSECOND=1\n");
+  testing::internal::CaptureStderr();
+  {
+    const LocalOnline online;
+    steam_set_achievement("THIRD");
+  }
+  testing::internal::GetCapturedStderr();
+  const LocalOnline online;
+  for (const char* id : {"FIRST", "SECOND", "THIRD"}) EXPECT_TRUE(steam_get_achievement(id)) << id;
+  EXPECT_TRUE(file_text_read("achievements.ini.damaged") == junk + "[unlocked]\nFIRST=1\nSECOND=1\n");
+}
+
 TEST_F(Saves, ALinkPlantedWhereADraftIsWrittenIsNotFollowed) {
   const TemporaryFolder outside;
   const fs::path saves = folder.path() / "not/yet/there";

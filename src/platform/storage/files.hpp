@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ class IniFile {
 
   std::string name_;
   std::vector<Entry> entries_;
+  /// Those the game has read or written: what else they hold is kept before other sections when a save must be cut.
+  mutable std::set<std::string, std::less<>> sectionsInUse_;
 };
 
 std::string base64_encode(std::string_view bytes);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <span>
 #include <sstream>
 
 #include "platform/runtime/strings.hpp"
@@ -132,6 +134,7 @@ IniFile::IniFile(std::string name) : name_(std::move(name)) {
 }
 
 std::optional<std::string> IniFile::read_string(std::string_view section, std::string_view key) const {
+  sectionsInUse_.emplace(section);
   const auto entry = find_entry(entries_, section, key);
   if (entry == entries_.end()) return std::nullopt;
   return entry->value;
@@ -142,6 +145,7 @@ std::optional<double> IniFile::read_real(std::string_view section, std::string_v
 }
 
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) {
+  sectionsInUse_.emplace(section);
   if (const auto entry = find_entry(entries_, section, key); entry != entries_.end()) {
     entry->value = value;
     entry->isChanged = true;
@@ -156,13 +160,23 @@ void IniFile::write_real(std::string_view section, std::string_view key, double 
 
 bool IniFile::save() {
   if (entries_.size() > most_entries) {
-    // A file kept small keeps what the game wrote, and the rest lies beside it.
+    // A file kept small keeps all that the game wrote, then what else lies in the sections it uses, then the rest, each
+    // in the order of the file. All of it lies beside it.
     engine::Storage::current().keep_damaged(name_);
-    const auto written = static_cast<std::size_t>(std::ranges::count(entries_, true, &Entry::isChanged));
-    std::size_t room = most_entries - std::min(most_entries, written);
+    const auto rank = [&](const Entry& entry) {
+      return entry.isChanged ? 0 : sectionsInUse_.contains(entry.section) ? 1 : 2;
+    };
+    std::array<std::size_t, 3> room{};
+    for (const Entry& entry : entries_) ++room.at(rank(entry));
+    std::size_t left = most_entries - std::min(most_entries, room[0]);
+    for (std::size_t& kept : std::span(room).subspan(1)) {
+      kept = std::min(kept, left);
+      left -= kept;
+    }
     std::erase_if(entries_, [&](const Entry& entry) {
-      if (entry.isChanged || room == 0) return !entry.isChanged;
-      --room;
+      std::size_t& kept = room.at(rank(entry));
+      if (kept == 0) return true;
+      --kept;
       return false;
     });
     entries_.shrink_to_fit();
