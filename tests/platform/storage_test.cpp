@@ -56,6 +56,16 @@ TEST_F(Saves, AnIniFileIsWrittenBySectionAndReadBack) {
   EXPECT_EQ(again.read_real("one", "number"), std::nullopt);
 }
 
+TEST_F(Saves, TheLongestLineThatIsReadIsReadAgainOnceSaved) {
+  const std::string longest(126, 'v');
+  file_text_write("a.ini", "[s]\nk=" + longest + "\n");
+  IniFile ini("a.ini");
+  ini.write_string("t", "new", "1");
+  ASSERT_TRUE(ini.save());
+  EXPECT_EQ(IniFile("a.ini").read_string("s", "k"), longest);
+  EXPECT_FALSE(file_exists("a.ini.damaged"));
+}
+
 std::string contents(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(stream), {}};

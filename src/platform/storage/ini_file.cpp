@@ -80,8 +80,9 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(blanks) + 1 - first);
 }
 
-bool is_legible(std::string_view line) {
-  return line.size() <= longest_line &&
+/// Short enough, allowing for `slack` more letters, and free of control characters.
+bool is_legible(std::string_view line, std::size_t slack = 0) {
+  return line.size() <= longest_line + slack &&
          std::ranges::none_of(line, [](unsigned char letter) { return letter < ' ' && letter != '\t'; });
 }
 
@@ -119,15 +120,17 @@ IniFile::IniFile(std::string name) : name_(std::move(name)) {
       isDamaged |= section.empty();
       continue;
     }
-    const std::size_t equals = is_legible(line) ? line.find('=') : std::string_view::npos;
+    // An entry is measured without the quotes that saving puts round its value, so that what is kept reads again.
+    const std::size_t equals = is_legible(line, 2) ? line.find('=') : std::string_view::npos;
+    const std::string_view key = trimmed(line.substr(0, equals));
     const auto value = equals != std::string_view::npos ? value_in(trimmed(line.substr(equals + 1))) : std::nullopt;
-    if (section.empty() || !value) {
+    if (section.empty() || !value || key.size() + 1 + value->size() > longest_line) {
       isDamaged = true;
     } else if ((entryText += line.size()) > most_entry_text) {
       isDamaged = true;
       break;
     } else {
-      entries_.push_back({section, std::string(trimmed(line.substr(0, equals))), std::string(*value)});
+      entries_.push_back({section, std::string(key), std::string(*value)});
     }
   }
   if (isDamaged) engine::Storage::current().keep_damaged(name_);
