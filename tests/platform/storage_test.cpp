@@ -24,6 +24,13 @@ class Saves : public testing::Test {
   Storage storage{folder.path() / "not/yet/there"};
 };
 
+/// A section of 600 entries that the game never reads, more than a save keeps.
+std::string junk_entries() {
+  std::string junk = "[junk]\n";
+  for (int i = 0; i < 600; ++i) junk += "j" + std::to_string(i) + "=1\n";
+  return junk;
+}
+
 std::string random_bytes(std::size_t count) {
   std::string bytes(count, '\0');
   std::ranges::generate(bytes, std::mt19937());
@@ -109,8 +116,6 @@ TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave)
   const auto good = [](const char* end) { return std::string("[s]") + end + " kept = 7 " + end; };
   std::string manyKeys;
   for (int i = 0; i < 100'000; ++i) manyKeys += std::to_string(i) + "=1\n";
-  std::string junkEntries = "[junk]\n";
-  for (int i = 0; i < 600; ++i) junkEntries += "j" + std::to_string(i) + "=1\n";
   for (const std::string& damaged : {
            good("\n") + "lost=\"12",
            good("\n") + "[cut\nlost=12",
@@ -119,7 +124,7 @@ TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave)
            good("\n") + "lost=" + std::string(1'000'000, '1'),
            good("\n") + manyKeys,
            std::string(50'000'000, 'j') + "\r" + good("\r"),
-           junkEntries + good("\r"),
+           junk_entries() + good("\r"),
            random_bytes(100'000) + "\n" + good("\r\n"),
            utf16(u"[s]\r\n kept = 7 \r\nlost=\"\xDC00\"\r\n", false),
            utf16(u"[s]\n kept = 7 \nlost=1", true) + '\0',
@@ -212,9 +217,8 @@ TEST_F(Saves, ADamagedBoardKeepsItsSoundRows) {
 }
 
 TEST_F(Saves, ASaveCutShortForJunkKeepsTheSectionsTheGameUses) {
-  std::string junk = "[junk]\n";
-  for (int i = 0; i < 600; ++i) junk += "j" + std::to_string(i) + "=1\n";
-  file_text_write("achievements.ini", junk + "[unlocked]\nFIRST=1\nSECOND=1\n");
+  const std::string damaged = junk_entries() + "[unlocked]\nFIRST=1\nSECOND=1\n";
+  file_text_write("achievements.ini", damaged);
   testing::internal::CaptureStderr();
   {
     const LocalOnline online;
@@ -223,7 +227,7 @@ TEST_F(Saves, ASaveCutShortForJunkKeepsTheSectionsTheGameUses) {
   testing::internal::GetCapturedStderr();
   const LocalOnline online;
   for (const char* id : {"FIRST", "SECOND", "THIRD"}) EXPECT_TRUE(steam_get_achievement(id)) << id;
-  EXPECT_TRUE(file_text_read("achievements.ini.damaged") == junk + "[unlocked]\nFIRST=1\nSECOND=1\n");
+  EXPECT_TRUE(file_text_read("achievements.ini.damaged") == damaged);
 }
 
 TEST_F(Saves, ALinkPlantedWhereADraftIsWrittenIsNotFollowed) {
