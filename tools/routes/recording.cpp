@@ -1,12 +1,43 @@
 #include "routes/recording.hpp"
 
+#include <sstream>
+
+#include "core/global.hpp"
 #include "routes/run_up.hpp"
 #include "routes/search.hpp"
 #include "session/replay.hpp"
+#include "session/scene.hpp"
+#include "session/session.hpp"
 #include "session/words.hpp"
 
 namespace ixla::routes {
 namespace {
+
+/// The lines from one comment up to the next, and the number of the first.
+struct Part {
+  std::string heading;
+  int firstLine = 1;
+  std::string commands;
+};
+
+std::vector<Part> partsOf(const std::string& replay) {
+  std::vector<Part> parts(1);
+  std::istringstream lines(replay);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (line.starts_with("# ")) parts.push_back({line.substr(2), number});
+    parts.back().commands += line + '\n';
+  }
+  return parts;
+}
+
+std::string placeOfPlayer() {
+  for (const Instance* instance : every_object.instances) {
+    if (isPlayerForm(instance->type())) return nameOf(Point{instance->x, instance->y});
+  }
+  return "nowhere";
+}
 
 std::string proofOf(const Goal& goal) {
   if (goal.kind->role != GoalKind::exit) return std::string(goal.kind->proof);
@@ -29,7 +60,7 @@ Recording attempt(Session& session, const Way& way, Doors doors) try {
   const Recording recording{way.heading() + runUp + commandsFor(steps) + proofOf(way.goal),
                             static_cast<double>(steps.size()) / room_speed()};
   try {
-    runReplay(session, recording.replay);
+    playWays(session, recording.replay);
   } catch (const std::runtime_error& error) {
     return {.fault = std::string("found, but it fails in the whole game: ") + error.what()};
   }
@@ -48,6 +79,26 @@ Recording record(Session& session, const Way& way) {
   if (shut.replay.empty()) return attempt(session, way, Doors::removed);
   if (role == GoalKind::ending) shut.fault = "can be reached while the doors are shut";
   return shut;
+}
+
+void playWays(Session& session, const std::string& replay) {
+  // A player who dies and comes back may still reach the goal, but that is no way through.
+  const struct Watch {
+    Session& session;
+    ~Watch() { session.afterStep = nullptr; }
+  } watch{session};
+  session.afterStep = [deathsBefore = global.totalRetries] {
+    if (global.totalRetries > deathsBefore) {
+      throw std::runtime_error("the player dies in " + nameOf(room()) + " at " + placeOfPlayer());
+    }
+  };
+  for (const Part& part : partsOf(replay)) {
+    try {
+      runReplay(session, part.commands, part.firstLine);
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error("the way \"" + part.heading + "\", " + error.what());
+    }
+  }
 }
 
 }  // namespace ixla::routes

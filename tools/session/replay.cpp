@@ -152,8 +152,8 @@ class Command {
 
 }  // namespace
 
-void runReplay(Session& session, std::istream& commands, std::ostream& output) {
-  int lineNumber = 0;
+void runReplay(Session& session, std::istream& commands, std::ostream& output, int firstLine) {
+  int lineNumber = firstLine - 1;
   for (std::string line; std::getline(commands, line);) {
     ++lineNumber;
     try {
@@ -164,10 +164,10 @@ void runReplay(Session& session, std::istream& commands, std::ostream& output) {
   }
 }
 
-void runReplay(Session& session, const std::string& commands) {
+void runReplay(Session& session, const std::string& commands, int firstLine) {
   std::istringstream input(commands);
   std::ostringstream printed;
-  runReplay(session, input, printed);
+  runReplay(session, input, printed, firstLine);
 }
 
 }  // namespace ixla

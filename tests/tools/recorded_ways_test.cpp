@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include "routes/recording.hpp"
+#include "session/session.hpp"
+#include "support/game_test.hpp"
+
+namespace ixla::routes {
+namespace {
+
+using RecordedWays = GameTest;
+
+TEST_F(RecordedWays, FailAtTheLineOfADeathOrAFailedStepNamingTheWay) {
+  const std::string holds = "# Recorded by hand.\n\n# a way that holds\nroom gs01_spawnCenter\nstep 10\n\n";
+  struct Case {
+    std::string way;
+    std::string failure;  ///< A pattern.
+  };
+  const Case cases[]{
+      // The player falls out of the room and comes back to where the way ends.
+      {"# a fall\nroom gs01_spawnCenter\nclear\nstep 300\nexpect room gs01_spawnCenter\n",
+       R"(the way "a fall", line 10: the player dies in gs01_spawnCenter at -?[0-9.]+ -?[0-9.]+)"},
+      {"# a wrong turn\nroom gs01_spawnCenter\nstep 10\nexpect room men_Main\n",
+       R"(the way "a wrong turn", line 10: the room is gs01_spawnCenter, not men_Main)"},
+  };
+  for (const Case& played : cases) {
+    EXPECT_THAT([&] { playWays(session(), holds + played.way); },
+                testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex(played.failure)));
+    // Once the ways are played, deaths are the game's own affair again.
+    EXPECT_NO_THROW(play("room gs01_spawnCenter; clear; step 300"));
+  }
+}
+
+}  // namespace
+}  // namespace ixla::routes
