@@ -1,5 +1,6 @@
 #include "resources/catalogue.hpp"
 #include "routes/distance_field.hpp"
+#include "routes/recording.hpp"
 #include "routes/ways.hpp"
 #include "session/scene.hpp"
 #include "session/words.hpp"
@@ -19,7 +20,7 @@ TEST_P(RecordedRoutes, WalkEveryWay) {
   for (const Way& way : ways) {
     EXPECT_NE(replay.find(way.heading()), std::string::npos) << "not recorded: " << way.name();
   }
-  EXPECT_NO_THROW(play(replay));
+  EXPECT_NO_THROW(playWays(session(), replay));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RecordedRoutes, testing::ValuesIn(gameCatalogue().rooms),
