@@ -5,6 +5,7 @@ set -euo pipefail
 cmake=${1:?usage: programs_test.sh CMAKE BUILD}
 build=${2:?usage: programs_test.sh CMAKE BUILD}
 readonly patience_seconds=60
+docs=$(cd "$(dirname "${BASH_SOURCE[0]}")/../docs" && pwd)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -28,6 +29,12 @@ expect() {
 replay=$build/ixla-replay
 expect 2 "usage" "$replay"
 expect 2 "usage" "$replay" --saves fall.replay
+# Its help lists the commands in the words of the table in docs/CONTENT.md, one a line.
+expect 2 "usage" "$replay" --help
+help=$("$replay" --help 2>&1) || true
+sed -n '/^| command | |$/,/^$/s/^| \(`.*\) | \(.*\) |$/  \1: \2/p' "$docs/CONTENT.md" | tr -d '`' >commands.txt
+[[ -s commands.txt ]] || fail "docs/CONTENT.md lists no replay commands"
+diff commands.txt <(grep '^  ' <<<"$help") >&2 || fail "--help lists other commands than docs/CONTENT.md"
 expect 1 "cannot read nothing.replay" "$replay" nothing.replay
 expect 1 "line 2: unknown command dance" "$replay" - <<<$'step 1\ndance'
 printf '%s\n' "room gs01_spawnCenter" "move obj_ixla 0 9999" "step 1" "print room" >fall.replay

@@ -411,10 +411,14 @@ TEST_F(Enemies, TrapsReachToTheFirstSolid) {
            {"obj_enemy_Lazer", false, 400, true},
            {"obj_enemy_grabCrab", true, 400, false},
            {"obj_enemy_grabCrab", true, 200, true},
-           // With nothing to reach, a crab watches only the pixel behind it, and its hook does not leave it.
+           // With nothing to reach, a crab watches only the pixel behind it, and its hook does not leave it. The
+           // player's box spans 10 columns, from 5 left of its origin: at 95 it ends on column 99, the one behind the
+           // crab; at 106 it begins on column 101, the one in front.
            {"obj_enemy_grabCrab", false, 400, false},
            {"obj_enemy_grabCrab", false, 130, false},
+           {"obj_enemy_grabCrab", false, 106, false},
            {"obj_enemy_grabCrab", false, 96, true},
+           {"obj_enemy_grabCrab", false, 95, true},
        }) {
     SCOPED_TRACE(testing::Message() << trap << (walled ? " walled, " : " open, ") << playerX);
     startOver();
@@ -423,6 +427,20 @@ TEST_F(Enemies, TrapsReachToTheFirstSolid) {
     play("move obj_ixla " + std::to_string(playerX) + " " + std::to_string(standingY));
     EXPECT_EQ(stepsUntilDeath(300) != -1, dies);
   }
+}
+
+TEST_F(Enemies, ACrabWithNothingToReachPullsItsHookBackAtOnce) {
+  spawn("obj_enemy_grabCrab", 100, 390);
+  // Out of harm's way, the player sets it off from behind, then stands in front, where the hook strikes if it leaves
+  // the crab at all.
+  global.playerLocked = true;
+  play("move obj_ixla 95 394; step 1");
+  global.playerLocked = false;
+  play("move obj_ixla 106 394");
+  EXPECT_EQ(stepsUntilDeath(2), -1);
+  // It is watching again.
+  play("move obj_ixla 95 394");
+  EXPECT_EQ(stepsUntilDeath(), 1);
 }
 
 TEST_F(Enemies, ALaserIsSafeToCrossBetweenItsBeams) {

@@ -454,9 +454,20 @@ TEST_F(Weapons, OneDroneIsOutUntilItIsCaught) {
   play("expect obj_fx_bulletDrone 0; step 1; expect obj_fx_bulletDrone 1");
 }
 
+/// Its box is 8 pixels square: level, it spans 8 or 9 pixels; at 45 degrees, 11 or 12.
+void expectTurnedBoxAndUprightPicture(obj_fx_bulletDrone& drone, int fewest, int most) {
+  EXPECT_GE(drone.bbox().width(), fewest);
+  EXPECT_LE(drone.bbox().width(), most);
+  Surface picture = surface_create(room_width(), room_height());
+  surface_set_target(picture);
+  drone.draw();
+  surface_reset_target();
+  const engine::Quad& drawn = picture.texture->quads.at(0);
+  EXPECT_EQ(drawn[0].y, drawn[1].y) << "its picture turned";
+}
+
 TEST_F(Weapons, TheDronesBoxTurnsWithItsHeadingAndItsPictureStaysUpright) {
-  // Its box is 8 pixels square, and its throw strays by up to 5 degrees: level, the box spans 8 or 9 pixels; at 45
-  // degrees, 11 or 12.
+  // Its throw strays by up to 5 degrees.
   for (const auto& [aimY, fewest, most] : {std::tuple(382, 8, 9), std::tuple(182, 11, 12)}) {
     SCOPED_TRACE(aimY);
     restartWith(drone);
@@ -464,16 +475,23 @@ TEST_F(Weapons, TheDronesBoxTurnsWithItsHeadingAndItsPictureStaysUpright) {
     fire();
     auto& thrown = *instance_first<obj_fx_bulletDrone>();
     EXPECT_NEAR(angle_difference(thrown.image_angle, thrown.direction()), 0, 1e-3);
-    EXPECT_GE(thrown.bbox().width(), fewest);
-    EXPECT_LE(thrown.bbox().width(), most);
-
-    Surface picture = surface_create(room_width(), room_height());
-    surface_set_target(picture);
-    thrown.draw();
-    surface_reset_target();
-    const engine::Quad& drawn = picture.texture->quads.at(0);
-    EXPECT_EQ(drawn[0].y, drawn[1].y);
+    expectTurnedBoxAndUprightPicture(thrown, fewest, most);
   }
+}
+
+TEST_F(Weapons, PulledHomeTheDroneTurnsItsBoxTowardsThePlayer) {
+  restartWith(drone);
+  fire();
+  auto& thrown = *instance_first<obj_fx_bulletDrone>();
+  // Thrown level, then held still up and to the right of the hand, 10 pixels above the player's origin: its first
+  // pull home heads down and to the left, astray by up to 4 degrees.
+  thrown.x = player().x + 100;
+  thrown.y = player().y - 10 - 100;
+  thrown.set_speed(0);
+  ASSERT_GT(stepsUntil([&] { return thrown.speed() > 0; }), 0);
+  EXPECT_NEAR(angle_difference(thrown.image_angle, 225), 0, 4 + 1e-3);
+  EXPECT_NEAR(angle_difference(thrown.image_angle, thrown.direction()), 0, 1e-3);
+  expectTurnedBoxAndUprightPicture(thrown, 11, 12);
 }
 
 TEST_F(Weapons, TheDroneOutlivesItsThrower) {
