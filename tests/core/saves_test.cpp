@@ -33,28 +33,35 @@ class Saves : public GameTest {
   }
 };
 
-/// Makes a file unreadable for the game while it lives, also where the tests run as root: then this thread works on
-/// files as another user, which drops root's power over permissions, and the folder lets that user in.
-class Unreadable {
+/// Leaves the game only the rights `left` on a file or folder while it lives, also where the tests run as root: then
+/// this thread works on files as another user, who has only the rights of others, and a file's folder lets that user
+/// in.
+class Denied {
  public:
-  explicit Unreadable(fs::path file) : file_(std::move(file)) {
-    fs::permissions(file_, fs::perms::none);
+  Denied(fs::path path, fs::perms left) : path_(std::move(path)), folder_(path_.parent_path()) {
+    rights_ = fs::status(path_).permissions();
+    folderRights_ = fs::status(folder_).permissions();
+    fs::permissions(path_, left);
     if (geteuid() == 0) {
-      fs::permissions(file_.parent_path(), fs::perms::all);
+      if (!fs::is_directory(path_)) fs::permissions(folder_, fs::perms::all);
       setfsuid(nobody);
       EXPECT_EQ(setfsuid(-1), nobody);
     }
   }
-  Unreadable(const Unreadable&) = delete;
-  Unreadable& operator=(const Unreadable&) = delete;
-  ~Unreadable() {
+  Denied(const Denied&) = delete;
+  Denied& operator=(const Denied&) = delete;
+  ~Denied() {
     setfsuid(geteuid());
-    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(path_, rights_);
+    fs::permissions(folder_, folderRights_);
   }
 
  private:
   static constexpr uid_t nobody = 65534;
-  fs::path file_;
+  fs::path path_;
+  fs::path folder_;
+  fs::perms rights_{};
+  fs::perms folderRights_{};
 };
 
 TEST_F(Saves, ProgressIsWrittenToTheLetterAndComesBack) {
@@ -105,14 +112,19 @@ TEST_F(Saves, DamagedProgressIsBroughtIntoRange) {
 TEST_F(Saves, AProgressFileThatCannotBeReplacedStaysWholeAndTheFailureIsSaid) {
   ASSERT_TRUE(scr_globalSave());
   const auto before = file_text_read(progressFile);
-  // Where the new text would be written first, there is a folder.
-  std::filesystem::create_directory(saveFolder() / (std::string(progressFile) + ".new"));
   arena();
   testing::internal::CaptureStderr();
-  scr_player_hitHazard(player());
+  {
+    // No new file can be made beside it.
+    const Denied readOnly(
+        saveFolder(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    scr_player_hitHazard(player());
+  }
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save"));
   EXPECT_EQ(global.totalRetries, 1);
   EXPECT_EQ(file_text_read(progressFile), before);
+  // What a game stopped while saving left where it wrote its draft, even a folder, does not stand in the way.
+  std::filesystem::create_directory(saveFolder() / (std::string(progressFile) + ".new"));
   EXPECT_TRUE(scr_globalSave());
   EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
 }
@@ -144,35 +156,58 @@ TEST_F(Saves, ADamagedFileIsReadPastItsDamageAndKeptWholeBesideTheFirstSave) {
   struct Damage {
     const char* name;
     std::string contents;
+    std::string said;  ///< A pattern, and what follows is the name of the copy.
     std::function<void()> expectRead;
     std::function<void()> save;
   };
   const std::vector<Damage> damages{
       {progressFile, std::string(50'000'000, 'j') + "\r[playerStats]\rReach=\"Mg==\"\r[bestTimes]\rLvL1=\"MjQ1\"\r",
+       "Cannot read all of [^\n]*" + std::string(progressFile) + ": it is kept whole as ",
        [] { EXPECT_EQ(std::pair(global.LvLReached, global.lvlTimeBestS[1]), std::pair(2, 245)); },
        [&] {
          arena();
          scr_player_hitHazard(player());
        }},
-      {keyFile, junkEntries + "[input]\rk_jump=\"88\"\r", [&] { EXPECT_EQ(globalInput().k_jump, key_of('X')); },
+      {keyFile, junkEntries + "[input]\rk_jump=\"88\"\r",
+       "Cannot save all of [^\n]*" + std::string(keyFile) + ": it holds more than a save keeps\\. It is kept whole as ",
+       [&] { EXPECT_EQ(globalInput().k_jump, key_of('X')); },
        [&] {
          globalInput().rebind({vk_left, vk_right, vk_down, vk_up, key_of('X'), key_of('C'), key_of('V')});
        }},
   };
-  for (const auto& [name, contents, expectRead, save] : damages) {
+  for (const auto& [name, contents, said, expectRead, save] : damages) {
     relaunchWith(name, contents);
     expectRead();
     testing::internal::CaptureStderr();
     save();
     save();
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("Cannot read all of [^\n]*" + std::string(name) + ": it is kept whole as [^\n]*" +
-                                      name + ".damaged\\. [^\n]*\n"));
+                testing::MatchesRegex(said + "[^\n]*" + name + "\\.damaged[.,] [^\n]*\n"));
     EXPECT_TRUE(bytesOf(name + std::string(".damaged")) == contents) << name;
     relaunch();
     expectRead();
     EXPECT_LT(bytesOf(name).size(), 10'000U);
   }
+}
+
+TEST_F(Saves, ADamagedFileKeptOnceIsNotKeptAgainAndItsSavesGoOn) {
+  const std::string damaged = "[playerStats]\nRetries=\"MTI=\"\nlost=\"";
+  const std::string kept = std::string(progressFile) + ".damaged";
+  // What earlier games kept: other damage, then this file's bytes again and again, and a second name of the file.
+  plant(kept.c_str(), "[playerStats]\nRetries=\"MQ==\"\nlost=\"");
+  for (int copy = 2; copy < 99; ++copy) plant((kept + '.' + std::to_string(copy)).c_str(), damaged);
+  plant(progressFile, damaged);
+  fs::create_hard_link(saveFolder() / progressFile, saveFolder() / (kept + ".99"));
+  relaunch();
+  arena();
+  testing::internal::CaptureStderr();
+  scr_player_hitHazard(player());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("Cannot read all of [^\n]*: it is kept whole as [^\n]*\\.damaged\\.2\\. [^\n]*\n"));
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 13);
+  EXPECT_FALSE(fs::exists(saveFolder() / (kept + ".100")));
+  EXPECT_EQ(bytesOf(kept + ".99"), damaged);
 }
 
 TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
@@ -203,7 +238,7 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
     plant(name, contents);
     testing::internal::CaptureStderr();
     {
-      const Unreadable unreadable(saveFolder() / name);
+      const Denied unreadable(saveFolder() / name, fs::perms::none);
       save();
     }
     const std::string said = testing::internal::GetCapturedStderr();

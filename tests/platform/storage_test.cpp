@@ -1,7 +1,12 @@
 #include "platform/storage/storage.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -9,6 +14,11 @@
 #include <random>
 
 #include "platform/online/local_online.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count of the heap, which it keeps in place of the C library's.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace ixla::engine {
 namespace {
@@ -18,10 +28,38 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Set where a test plays a file system without second names for a file, as FAT is: then `link` fails as it does there.
+bool areLinksRefused = false;
+
+}  // namespace
+}  // namespace ixla::engine
+
+extern "C" int link(const char* from, const char* to) noexcept {
+  if (ixla::engine::areLinksRefused) {
+    errno = EPERM;
+    return -1;
+  }
+  return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+namespace ixla::engine {
+namespace {
+
 class Saves : public testing::Test {
  protected:
+  ~Saves() override { areLinksRefused = false; }
+
+  /// What the save folder holds, by name.
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(saves)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
+
   TemporaryFolder folder;
-  Storage storage{folder.path() / "not/yet/there"};
+  fs::path saves = folder.path() / "not/yet/there";
+  Storage storage{saves};
 };
 
 /// A section of 600 entries that the game never reads, more than a save keeps.
@@ -115,7 +153,7 @@ TEST_F(Saves, AnIniFileIsReadWholeWhateverItsLineEndsAndEncoding) {
 TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave) {
   const auto good = [](const char* end) { return std::string("[s]") + end + " kept = 7 " + end; };
   std::string manyKeys;
-  for (int i = 0; i < 100'000; ++i) manyKeys += std::to_string(i) + "=1\n";
+  for (int i = 0; i < 200'000; ++i) manyKeys += std::to_string(i) + "=1\n";
   for (const std::string& damaged : {
            good("\n") + "lost=\"12",
            good("\n") + "[cut\nlost=12",
@@ -124,7 +162,6 @@ TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave)
            good("\n") + "lost=" + std::string(1'000'000, '1'),
            good("\n") + manyKeys,
            std::string(50'000'000, 'j') + "\r" + good("\r"),
-           junk_entries() + good("\r"),
            random_bytes(100'000) + "\n" + good("\r\n"),
            utf16(u"[s]\r\n kept = 7 \r\nlost=\"\xDC00\"\r\n", false),
            utf16(u"[s]\n kept = 7 \nlost=1", true) + '\0',
@@ -146,7 +183,7 @@ TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave)
     const IniFile again("a.ini");
     EXPECT_EQ(again.read_real("s", "kept"), 8);
     EXPECT_EQ(again.read_real("z", "new"), 9);
-    std::filesystem::remove(folder.path() / "not/yet/there/a.ini.damaged");
+    std::filesystem::remove(saves / "a.ini.damaged");
   }
 }
 
@@ -160,7 +197,124 @@ TEST_F(Saves, AFullDiskLeavesTheOldFileWhole) {
   };
   EXPECT_EXIT(writeBeyondTheLimit(), testing::ExitedWithCode(0), "Cannot save .*a.txt");
   EXPECT_EQ(file_text_read("a.txt"), "old");
-  EXPECT_FALSE(file_exists("a.txt.new"));
+  EXPECT_THAT(files(), ElementsAre("a.txt"));
+}
+
+/// Opens and saves a.ini as a game launched anew would, in a process of its own, where no file can grow past `room`
+/// bytes: then that save fails, and, with all the room there is, the next one must not. Ends with 0 when the last save
+/// succeeds.
+[[noreturn]] void launchAndSave(rlim_t room) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlim_t all = limit.rlim_cur;
+  limit.rlim_cur = room;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  IniFile ini("a.ini");
+  ini.write_real("s", "kept", 8);
+  const bool isSaved = ini.save();
+  limit.rlim_cur = all;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::_Exit(isSaved == (room == all) && ini.save() ? 0 : 1);
+}
+
+TEST_F(Saves, ADamagedFileIsKeptOnceHoweverOftenItsSaveFailsAndSavingGoesOnOnceItCan) {
+  // More than the room below, in the file as in its save, and more than what the game says.
+  std::string damaged = "[s]\nkept=7\n";
+  for (int key = 0; key < 100; ++key) damaged += "k" + std::to_string(key) + "=1234567890\n";
+  damaged += "lost=\"";
+  for (const bool linksAreRefused : {false, true}) {
+    SCOPED_TRACE(linksAreRefused ? "without second names" : "with second names");
+    areLinksRefused = linksAreRefused;
+    file_text_write("a.ini", damaged);
+    // A full disk: with second names the copy is made and the file cannot be replaced, which is as if the game were
+    // stopped between the two; without them the copy cannot be written.
+    for (int launch = 0; launch < 3; ++launch) {
+      EXPECT_EXIT(launchAndSave(1000), testing::ExitedWithCode(0), "Cannot save [^\n]*a.ini: ");
+    }
+    EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "");
+    // The same damage once more, in a file of its own.
+    fs::remove(saves / "a.ini");
+    file_text_write("a.ini", damaged);
+    EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "it is kept whole as [^\n]*a.ini.damaged\\.");
+    EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
+    EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
+    EXPECT_EQ(fs::hard_link_count(saves / "a.ini.damaged"), 1U);
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, TwoGamesSavingOneFileAtOnceBothSave) {
+  constexpr int saved = 300;
+  const auto saveOften = [](char game) {
+    int failed = 0;
+    for (int save = 0; save < saved; ++save) failed += file_text_write("a.ini", std::string(100 + save, game)) ? 0 : 1;
+    return failed;
+  };
+  ASSERT_TRUE(file_text_write("a.ini", ""));
+  const pid_t other = fork();
+  if (other == 0) std::_Exit(saveOften('b'));
+  EXPECT_EQ(saveOften('a'), 0);
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(status, 0) << "the other game failed " << WEXITSTATUS(status) << " times";
+  EXPECT_THAT(files(), ElementsAre("a.ini"));
+  EXPECT_EQ(contents(saves / "a.ini").size(), 100 + saved - 1);
+}
+
+TEST_F(Saves, AFileReplacedWhileItIsReadIsReadWhole) {
+  std::string longer = "[s]\n";
+  for (int key = 0; key < 300; ++key) longer += "k" + std::to_string(key) + "=1\n";
+  const std::string texts[]{longer + "end=1\n", "[s]\nend=1\n"};
+  ASSERT_TRUE(file_text_write("a.ini", texts[1]));
+  // Another program, replacing the file by renaming as a careful one does.
+  const pid_t other = fork();
+  if (other == 0) {
+    for (int next = 0;; next ^= 1) {
+      std::ofstream(saves / "draft") << texts[next];
+      fs::rename(saves / "draft", saves / "a.ini");
+    }
+  }
+  int cut = 0;
+  for (int read = 0; read < 10000; ++read) cut += IniFile("a.ini").read_real("s", "end") == 1 ? 0 : 1;
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  EXPECT_EQ(cut, 0);
+}
+
+/// What the heap has handed out and not taken back.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+std::string repeated(std::string_view line, int times) {
+  std::string text;
+  text.reserve(line.size() * times);
+  for (int time = 0; time < times; ++time) text += line;
+  return text;
+}
+
+TEST_F(Saves, WhatAFileCostsToReadIsBoundedByWhatItsEntriesCost) {
+  const std::string good = "[s]\nkept=7\n";
+  for (const std::string& crafted : {good + "[" + std::string(126, 's') + "]\n" + repeated("=b\n", 4'300'000),
+                                     good + repeated("a=b\n", 10'000'000)}) {
+    file_text_write("a.ini", crafted);
+    const std::size_t before = heapInUse();
+    IniFile ini("a.ini");
+    EXPECT_LT(heapInUse() - before, 40U << 20U);
+    EXPECT_EQ(ini.read_real("s", "kept"), 7);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot read all of"));
+    EXPECT_TRUE(contents(saves / "a.ini.damaged") == crafted);
+    fs::remove(saves / "a.ini.damaged");
+  }
 }
 
 TEST(UnwritableSaves, AreReportedOnce) {
@@ -216,38 +370,57 @@ TEST_F(Saves, ADamagedBoardKeepsItsSoundRows) {
   EXPECT_THAT(download("b", 1, 5), ElementsAre(50, 60, 70));
 }
 
-TEST_F(Saves, ASaveCutShortForJunkKeepsTheSectionsTheGameUses) {
-  const std::string damaged = junk_entries() + "[unlocked]\nFIRST=1\nSECOND=1\n";
-  file_text_write("achievements.ini", damaged);
+TEST_F(Saves, ASaveCutShortForJunkKeepsTheSectionsTheGameUsesAndTheWholeFileOnce) {
+  const std::string junk = junk_entries() + "[unlocked]\nFIRST=1\nSECOND=1\n";
+  file_text_write("achievements.ini", junk);
   testing::internal::CaptureStderr();
-  {
+  for (const auto& [one, other] : {std::pair("THIRD", "FOURTH"), {"FIFTH", "SIXTH"}}) {
     const LocalOnline online;
-    steam_set_achievement("THIRD");
+    steam_set_achievement(one);
+    steam_set_achievement(other);
   }
-  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("Cannot save all of [^\n]*achievements.ini: it holds more than a save keeps\\. It "
+                                    "is kept whole as [^\n]*achievements.ini.damaged, [^\n]*\n"));
   const LocalOnline online;
-  for (const char* id : {"FIRST", "SECOND", "THIRD"}) EXPECT_TRUE(steam_get_achievement(id)) << id;
-  EXPECT_TRUE(file_text_read("achievements.ini.damaged") == damaged);
+  for (const char* id : {"FIRST", "SECOND", "THIRD", "FOURTH", "FIFTH", "SIXTH"}) {
+    EXPECT_TRUE(steam_get_achievement(id)) << id;
+  }
+  EXPECT_THAT(files(), ElementsAre("achievements.ini", "achievements.ini.damaged"));
+  EXPECT_TRUE(contents(saves / "achievements.ini.damaged") == junk);
 }
 
-TEST_F(Saves, ALinkPlantedWhereADraftIsWrittenIsNotFollowed) {
+TEST_F(Saves, DraftsOfOthersAreNeitherFollowedNorTouchedAndStaleOnesAreCleared) {
   const TemporaryFolder outside;
-  const fs::path saves = folder.path() / "not/yet/there";
   fs::create_directories(saves);
   std::ofstream(outside.path() / "theirs") << "theirs";
-  for (const char* pointsTo : {"theirs", "made"}) {
-    fs::create_symlink(outside.path() / pointsTo, saves / "achievements.ini.new");
-    {
-      const LocalOnline online;
-      steam_set_achievement(pointsTo);
-    }
-    EXPECT_EQ(file_text_read("achievements.ini"), "[unlocked]\r\n" + std::string(pointsTo) + "=\"1\"\r\n");
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "achievements.ini")));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(saves / "achievements.ini.new")));
-    EXPECT_FALSE(fs::exists(outside.path() / "made"));
-    EXPECT_EQ(contents(outside.path() / "theirs"), "theirs");
-    fs::remove(saves / "achievements.ini");
+  const auto draft = [&](const std::string& name) { return saves / ("achievements.ini.new" + name); };
+  // Links where this game or an older one would write its drafts, and another game's draft, half written.
+  fs::create_symlink(outside.path() / "theirs", draft(""));
+  for (int number = 1; number <= 3; ++number) {
+    fs::create_symlink(outside.path() / "made", draft('.' + std::to_string(getpid()) + '.' + std::to_string(number)));
   }
+  std::ofstream(draft(".1.1")) << "[unlocked]\r\n";
+  // What a game that was stopped while saving left, long ago.
+  std::ofstream(draft(".2.1")) << "[unlocked]\r\n";
+  fs::create_symlink(outside.path() / "theirs", draft(".3.1"));
+  for (const char* stale : {".2.1", ".3.1"}) {
+    constexpr timespec long_ago{.tv_sec = 1'000'000'000, .tv_nsec = 0};
+    const std::array times{long_ago, long_ago};
+    utimensat(AT_FDCWD, draft(stale).c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
+  }
+  {
+    const LocalOnline online;
+    steam_set_achievement("FIRST");
+  }
+  EXPECT_EQ(file_text_read("achievements.ini"), "[unlocked]\r\nFIRST=\"1\"\r\n");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "achievements.ini")));
+  EXPECT_FALSE(fs::exists(outside.path() / "made"));
+  EXPECT_EQ(contents(outside.path() / "theirs"), "theirs");
+  EXPECT_EQ(contents(draft(".1.1")), "[unlocked]\r\n");
+  EXPECT_TRUE(fs::is_symlink(draft("")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(draft(".2.1"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(draft(".3.1"))));
 }
 
 TEST(LeaderboardReplies, MalformedOnesAreRejected) {

@@ -16,7 +16,9 @@ std::optional<std::string> file_text_read(std::string_view name);
 bool file_text_write(std::string_view name, std::string_view text);
 
 /// An ini file, read when it is opened and stored by `save`. A missing file is empty; damaged lines are passed over.
-/// Lines may end in CR, LF or both, and the text may be UTF-8 or UTF-16 with its mark.
+/// Lines may end in CR, LF or both, and the text may be UTF-8 or UTF-16 with its mark. What it holds costs bounded
+/// memory, and a save holds a bounded number of entries; a file read only in part, or cut short by a save, is kept
+/// whole beside itself.
 class IniFile {
  public:
   explicit IniFile(std::string name);
@@ -37,8 +39,14 @@ class IniFile {
     bool isChanged = false;
   };
 
+  /// Whether a copy kept beside the file holds all of these.
+  bool isKept(const std::vector<Entry>& cut) const;
+
   std::string name_;
   std::vector<Entry> entries_;
+  /// The file as read is to be kept beside itself at the next save, or has been: then what a save cuts from it is kept.
+  bool isToBeKept_ = false;
+  bool isKept_ = false;
   /// Those the game has read or written: what else they hold is kept before other sections when a save must be cut.
   mutable std::set<std::string, std::less<>> sectionsInUse_;
 };

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <set>
 #include <span>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "platform/runtime/strings.hpp"
 #include "platform/storage/files.hpp"
@@ -13,8 +16,8 @@ namespace {
 // Whatever a damaged file holds, what is kept of it is small enough to be saved and read again.
 constexpr std::size_t longest_line = 128;
 constexpr std::size_t most_entries = 500;
-/// Of the lines that hold entries, in all; a file that holds more is read only so far.
-constexpr std::size_t most_entry_text = 8 * 1024 * 1024;
+/// What the entries of a file may cost in memory, in all; a file that holds more is read only so far.
+constexpr std::size_t most_entry_memory = 16 * 1024 * 1024;
 
 constexpr std::string_view line_end = "\r\n";
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
@@ -66,7 +69,7 @@ std::string utf8_of_utf16(std::string_view bytes, bool isBigEndian) {
 
 /// The file's text as UTF-8, whichever of the usual marks it begins with.
 std::string decoded(std::string text) {
-  if (text.starts_with(byte_order_mark)) return text.substr(byte_order_mark.size());
+  if (text.starts_with(byte_order_mark)) return std::move(text.erase(0, byte_order_mark.size()));
   for (const auto mark : {utf16_little_endian_mark, utf16_big_endian_mark}) {
     if (text.starts_with(mark)) return utf8_of_utf16(std::string_view(text).substr(2), mark == utf16_big_endian_mark);
   }
@@ -102,17 +105,15 @@ auto find_entry(auto& entries, std::string_view section, std::string_view key) {
   return std::ranges::find_if(entries, [&](const auto& entry) { return entry.section == section && entry.key == key; });
 }
 
-}  // namespace
-
-IniFile::IniFile(std::string name) : name_(std::move(name)) {
-  const std::string text = decoded(file_text_read(name_).value_or(""));
-  std::string section;
-  std::size_t entryText = 0;
+/// Hands each sound entry of the text to `take`, in order, until it answers false. Tells whether a line was passed
+/// over as damaged, or `take` stopped the reading.
+bool read_entries(std::string_view text, const auto& take) {
+  std::string_view section;
   bool isDamaged = false;
   // A line costs only itself, whether it ends in CR, LF or both.
   for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find_first_of(line_end, start), text.size());
-    const std::string_view line = trimmed(std::string_view(text).substr(start, end - start));
+    const std::string_view line = trimmed(text.substr(start, end - start));
     if (line.empty()) continue;
     if (line.starts_with('[')) {
       // Keys under a damaged heading must not be taken for those of the section before it.
@@ -124,16 +125,36 @@ IniFile::IniFile(std::string name) : name_(std::move(name)) {
     const std::size_t equals = is_legible(line, 2) ? line.find('=') : std::string_view::npos;
     const std::string_view key = trimmed(line.substr(0, equals));
     const auto value = equals != std::string_view::npos ? value_in(trimmed(line.substr(equals + 1))) : std::nullopt;
-    if (section.empty() || !value || key.size() + 1 + value->size() > longest_line) {
+    if (section.empty() || key.empty() || !value || key.size() + 1 + value->size() > longest_line) {
       isDamaged = true;
-    } else if ((entryText += line.size()) > most_entry_text) {
-      isDamaged = true;
-      break;
-    } else {
-      entries_.push_back({section, std::string(key), std::string(*value)});
+    } else if (!take(section, key, *value)) {
+      return true;
     }
   }
-  if (isDamaged) engine::Storage::current().keep_damaged(name_);
+  return isDamaged;
+}
+
+/// What an entry costs in memory: itself twice over, for the room that its list grows into, and its texts' letters
+/// where they do not fit in it.
+std::size_t memory_of(const auto& entry) {
+  const auto outside = [](const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+  };
+  return 2 * sizeof(entry) + outside(entry.section) + outside(entry.key) + outside(entry.value);
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string name) : name_(std::move(name)) {
+  const std::string text = decoded(file_text_read(name_).value_or(""));
+  std::size_t memory = 0;
+  isToBeKept_ = read_entries(text, [&](std::string_view section, std::string_view key, std::string_view value) {
+    Entry entry{std::string(section), std::string(key), std::string(value)};
+    if ((memory += memory_of(entry)) > most_entry_memory) return false;
+    entries_.push_back(std::move(entry));
+    return true;
+  });
+  if (isToBeKept_) engine::Storage::current().keep_beside(name_, engine::Storage::Loss::unread);
 }
 
 std::optional<std::string> IniFile::read_string(std::string_view section, std::string_view key) const {
@@ -165,7 +186,6 @@ bool IniFile::save() {
   if (entries_.size() > most_entries) {
     // A file kept small keeps all that the game wrote, then what else lies in the sections it uses, then the rest, each
     // in the order of the file. All of it lies beside it.
-    engine::Storage::current().keep_damaged(name_);
     const auto rank = [&](const Entry& entry) {
       return entry.isChanged ? 0 : sectionsInUse_.contains(entry.section) ? 1 : 2;
     };
@@ -176,13 +196,22 @@ bool IniFile::save() {
       kept = std::min(kept, left);
       left -= kept;
     }
+    std::vector<Entry> cut;
     std::erase_if(entries_, [&](const Entry& entry) {
       std::size_t& kept = room.at(rank(entry));
-      if (kept == 0) return true;
-      --kept;
-      return false;
+      if (kept > 0) {
+        --kept;
+        return false;
+      }
+      cut.push_back(entry);
+      return true;
     });
     entries_.shrink_to_fit();
+    // What was cut from the file as read lies beside it already when that is kept, and may from an earlier save.
+    if (!cut.empty() && !isToBeKept_ && !isKept_ && !isKept(cut)) {
+      isToBeKept_ = true;
+      engine::Storage::current().keep_beside(name_, engine::Storage::Loss::cut);
+    }
   }
   std::vector<Entry> entries = entries_;
   const auto firstMention = [&](const Entry& entry) {
@@ -196,7 +225,22 @@ bool IniFile::save() {
     section = entry.section;
     text << entry.key << "=\"" << entry.value << '"' << line_end;
   }
-  return file_text_write(name_, text.str());
+  if (!file_text_write(name_, text.str())) return false;
+  isKept_ |= std::exchange(isToBeKept_, false);
+  return true;
+}
+
+bool IniFile::isKept(const std::vector<Entry>& cut) const {
+  using Fields = std::tuple<std::string_view, std::string_view, std::string_view>;
+  return engine::Storage::current().is_kept(name_, [&](std::string copy) {
+    std::set<Fields> missing;
+    for (const Entry& entry : cut) missing.emplace(entry.section, entry.key, entry.value);
+    read_entries(decoded(std::move(copy)), [&](auto section, auto key, auto value) {
+      missing.erase({section, key, value});
+      return !missing.empty();
+    });
+    return missing.empty();
+  });
 }
 
 }  // namespace ixla

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,17 +22,26 @@ class Storage : public Current<Storage> {
   /// Of a file far larger than any save, only the beginning. One that is there but cannot be read is never written
   /// over from then on, and that is said once.
   std::optional<std::string> read(std::string_view name);
-  /// Replaces the file whole or not at all. Only the first failure is reported.
+  /// Replaces the file whole or not at all, and never touches a draft of another game's. Only the first failure is
+  /// reported.
   bool write(std::string_view name, std::string_view text);
-  /// The file was read only in part: before it is first replaced, it is kept whole beside itself, and that is said.
-  void keep_damaged(std::string_view name);
+
+  /// Why a file must be kept beside itself: it was read only in part, or a save of it must leave entries out.
+  enum class Loss { unread, cut };
+  /// Before the file is next replaced, it is kept whole beside itself, as NAME.damaged or NAME.damaged.2 and so on, and
+  /// that is said. A copy already there that is the file or holds the same bytes is the copy, and no name is added.
+  /// Until the copy is there, the file is not replaced.
+  void keep_beside(std::string_view name, Loss loss);
+  /// Whether one of the copies kept beside the file holds what `holds` looks for in its text.
+  bool is_kept(std::string_view name, const std::function<bool(std::string text)>& holds) const;
   /// From now on nothing is read or written, and nothing is said about it.
   void detach();
 
  private:
   std::filesystem::path folder_;
   std::set<std::string, std::less<>> unreadable_;
-  std::set<std::string, std::less<>> damaged_;
+  std::map<std::string, Loss, std::less<>> toKeep_;
+  std::set<std::string, std::less<>> draftsCleared_;
   bool hasComplained_ = false;
 };
 
