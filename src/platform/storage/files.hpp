@@ -40,7 +40,7 @@ class IniFile {
   };
 
   /// Whether a copy kept beside the file holds all of these.
-  bool isKept(const std::vector<Entry>& cut) const;
+  bool isHeldByACopy(const std::vector<Entry>& cut) const;
 
   std::string name_;
   std::vector<Entry> entries_;

@@ -208,7 +208,7 @@ bool IniFile::save() {
     });
     entries_.shrink_to_fit();
     // What was cut from the file as read lies beside it already when that is kept, and may from an earlier save.
-    if (!cut.empty() && !isToBeKept_ && !isKept_ && !isKept(cut)) {
+    if (!cut.empty() && !isToBeKept_ && !isKept_ && !isHeldByACopy(cut)) {
       isToBeKept_ = true;
       engine::Storage::current().keep_beside(name_, engine::Storage::Loss::cut);
     }
@@ -230,7 +230,7 @@ bool IniFile::save() {
   return true;
 }
 
-bool IniFile::isKept(const std::vector<Entry>& cut) const {
+bool IniFile::isHeldByACopy(const std::vector<Entry>& cut) const {
   using Fields = std::tuple<std::string_view, std::string_view, std::string_view>;
   return engine::Storage::current().is_kept(name_, [&](std::string copy) {
     std::set<Fields> missing;

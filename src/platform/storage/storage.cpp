@@ -233,9 +233,10 @@ bool have_same_bytes(int one, int other) {
 /// Whether `copy` keeps the file as it is: it is a plain file, and the file under a second name or of the same bytes.
 bool keeps(const fs::path& copy, int file, const struct stat& fileStatus) {
   struct stat status {};
-  if (lstat(copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (lstat(copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != fileStatus.st_size) {
+    return false;
+  }
   if (status.st_dev == fileStatus.st_dev && status.st_ino == fileStatus.st_ino) return true;
-  if (status.st_size != fileStatus.st_size) return false;
   const Handle handle(open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   return handle && have_same_bytes(file, handle.get());
 }
