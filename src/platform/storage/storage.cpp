@@ -271,11 +271,14 @@ fs::path keep_copy(const fs::path& file, std::error_code& error) {
   const Handle handle = open_plain_file(file, status, error);
   if (error == std::errc::no_such_file_or_directory) error.clear();
   if (!handle) return {};
-  for (const fs::path& copy : copies_of(file)) {
+  const std::vector<fs::path> copies = copies_of(file);
+  for (const fs::path& copy : copies) {
     if (keeps(copy, handle.get(), status)) return copy;
   }
   for (std::uintmax_t number = 1;; ++number) {
     const fs::path copy = copy_name(file, number);
+    // Those listed are not the copy; one that has come since may be.
+    if (std::ranges::find(copies, copy) != copies.end()) continue;
     if (const std::error_code made = make_copy(file, handle.get(), copy); made != std::errc::file_exists) {
       error = made;
       // On the disk before the file is replaced. A folder that cannot be synced fails the replacing instead.
