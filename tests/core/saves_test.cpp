@@ -244,7 +244,9 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(bytesOf(name), contents) << name;
     EXPECT_THAT(said, testing::MatchesRegex("Cannot read [^\n]*" + std::string(name) + ": Permission denied[^\n]*\n"));
-    EXPECT_FALSE(fs::exists(saveFolder() / (std::string(name) + ".new")));
+    for (const auto& entry : fs::directory_iterator(saveFolder())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with(std::string(name) + ".new")) << entry.path();
+    }
     fs::remove(saveFolder() / name);
   }
 }
