@@ -1,0 +1,111 @@
+#include "platform/storage/drafts.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/storage/handle.hpp"
+
+namespace ixla::engine::disk {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A draft as old as this was left by a game that stopped while saving: a live one renames its draft at once.
+constexpr std::time_t stale_draft_seconds = 60 * 60;
+
+/// NAME.new, and NAME.new.PROCESS.NUMBER: the drafts of the file, whichever game made them.
+bool is_draft_of(const fs::path& file, const std::string& name) {
+  const std::string draft = file.filename().string() + ".new";
+  return name == draft || name.starts_with(draft + '.');
+}
+
+/// A new file beside `file`, under a name of this game's own: a draft of another game's, or a link planted in the way,
+/// is passed by and never followed.
+Handle create_draft(const fs::path& file, fs::path& draft, std::error_code& error) {
+  static unsigned drafts = 0;
+  constexpr int most_tries = 100;
+  for (int tries = 0; tries < most_tries; ++tries) {
+    draft = fs::path(file) += ".new." + std::to_string(getpid()) + '.' + std::to_string(++drafts);
+    Handle handle(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (handle || errno != EEXIST) {
+      if (!handle) error = last_error();
+      return handle;
+    }
+  }
+  error = std::make_error_code(std::errc::file_exists);
+  return Handle();
+}
+
+}  // namespace
+
+std::error_code write_all(int file, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(file, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? last_error() : std::make_error_code(std::errc::io_error);
+    text.remove_prefix(written);
+  }
+  return {};
+}
+
+std::error_code publish(const fs::path& save, const fs::path& file, bool isReplacing,
+                        const std::function<std::error_code(int)>& fill) {
+  fs::path draft;
+  std::error_code error;
+  Handle handle = create_draft(save, draft, error);
+  if (error) return error;
+  error = fill(handle.get());
+  if (const std::error_code closing = handle.sync_and_close(); !error) error = closing;
+  if (!error && isReplacing) {
+    fs::rename(draft, file, error);
+  } else if (!error && renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+    error = last_error();
+    // Some file systems cannot be asked not to replace, and then only a look first will do.
+    std::error_code unknown;
+    if ((error == std::errc::invalid_argument || error == std::errc::function_not_supported) &&
+        !fs::exists(fs::symlink_status(file, unknown))) {
+      fs::rename(draft, file, error);
+    }
+  }
+  if (error) unlink(draft.c_str());
+  return error;
+}
+
+std::error_code sync_folder(const fs::path& folder) {
+  const Handle handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!handle) return last_error();
+  return fsync(handle.get()) == 0 || errno == EINVAL ? std::error_code() : last_error();
+}
+
+std::error_code replace_file(const fs::path& file, std::string_view text) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (!error) error = publish(file, file, true, [&](int draft) { return write_all(draft, text); });
+  return error ? error : sync_folder(file.parent_path());
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    names.push_back(entry->path().filename().string());
+  }
+  return names;
+}
+
+void clear_stale_drafts(const fs::path& file) {
+  for (const std::string& name : names_in(file.parent_path())) {
+    const fs::path draft = file.parent_path() / name;
+    struct stat status {};
+    if (is_draft_of(file, name) && lstat(draft.c_str(), &status) == 0 &&
+        std::time(nullptr) - status.st_mtime > stale_draft_seconds) {
+      unlink(draft.c_str());
+    }
+  }
+}
+
+}  // namespace ixla::engine::disk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace ixla::engine::disk {
+
+std::error_code write_all(int file, std::string_view text);
+
+/// Writes a draft of the save in full with `fill` and gives it the name `file`, then removes it if anything failed on
+/// the way. Unless `isReplacing`, a file that is already there keeps its name, and that is `file_exists`.
+std::error_code publish(const std::filesystem::path& save, const std::filesystem::path& file, bool isReplacing,
+                        const std::function<std::error_code(int)>& fill);
+
+/// So that what was renamed in it outlives a power loss. A file system that cannot sync a folder says so, and keeps
+/// its renames as it may.
+std::error_code sync_folder(const std::filesystem::path& folder);
+
+/// Writes beside the file and then renames, so that a crash, a full disk or a power loss leaves the old one whole.
+std::error_code replace_file(const std::filesystem::path& file, std::string_view text);
+
+/// The names of what lies in the folder, as far as it can be listed.
+std::vector<std::string> names_in(const std::filesystem::path& folder);
+
+/// Drafts that a game stopped while saving left behind. A live game's draft is young, and is left alone.
+void clear_stale_drafts(const std::filesystem::path& file);
+
+}  // namespace ixla::engine::disk
