@@ -7,6 +7,7 @@
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
+#include "platform/storage/storage.hpp"
 #include "player/death.hpp"
 #include "support/game_test.hpp"
 
@@ -208,6 +209,54 @@ TEST_F(Saves, ADamagedFileKeptOnceIsNotKeptAgainAndItsSavesGoOn) {
   EXPECT_EQ(global.totalRetries, 13);
   EXPECT_FALSE(fs::exists(saveFolder() / (kept + ".100")));
   EXPECT_EQ(bytesOf(kept + ".99"), damaged);
+}
+
+TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {
+  const std::string damaged = "[playerStats]\nRetries=\"MTI=\"\nlost=\"";
+  const std::string whole = "[playerStats]\r\nRetries=\"MjA=\"\r\n";
+  const std::string kept = std::string(progressFile) + ".damaged";
+  const engine::TemporaryFolder outside;
+  const fs::path elsewhere = outside.path() / "progress.ini";
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    std::function<void()> afterReading;
+    std::function<void()> afterSaving;
+  };
+  const std::vector<Case> cases{
+      {"another program renames a whole file over it", [&] { plant(progressFile, damaged); },
+       [&] {
+         plant("draft", whole);
+         fs::rename(saveFolder() / "draft", saveFolder() / progressFile);
+       },
+       [] {}},
+      {"it is a link to a file elsewhere, which changes later",
+       [&] {
+         std::ofstream(elsewhere) << damaged;
+         fs::create_symlink(elsewhere, saveFolder() / progressFile);
+       },
+       [] {}, [&] { std::ofstream(elsewhere) << whole; }},
+  };
+  for (const auto& [name, plantIt, afterReading, afterSaving] : cases) {
+    SCOPED_TRACE(name);
+    plantIt();
+    relaunch();
+    afterReading();
+    arena();
+    testing::internal::CaptureStderr();
+    scr_player_hitHazard(player());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Cannot read all of [^\n]*: it is kept whole as [^\n]*" + kept + "\\. [^\n]*\n"));
+    afterSaving();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFolder() / kept)));
+    EXPECT_EQ(bytesOf(kept), damaged);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFolder() / progressFile)));
+    relaunch();
+    EXPECT_EQ(global.totalRetries, 13);
+    fs::remove(saveFolder() / kept);
+    fs::remove(saveFolder() / progressFile);
+  }
+  EXPECT_EQ(bytesOf(elsewhere.string()), whole);
 }
 
 TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {

@@ -3,15 +3,22 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdarg>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iomanip>
 #include <random>
+#include <utility>
 
 #include "platform/online/local_online.hpp"
 
@@ -28,18 +35,47 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Set where a test plays a file system without second names for a file, as FAT is: then `link` fails as it does there.
+/// Set where a test plays a file system without second names for a file, as FAT is: then `linkat` fails as it does
+/// there.
 bool areLinksRefused = false;
+/// Set where a test plays a file system that cannot be asked not to replace a file by renaming, as some FUSE ones are.
+bool isNoReplaceRefused = false;
+/// What another program does at the moment a file has just been opened, or a draft is about to be renamed to `to`.
+std::function<void(const char* path)> afterOpening;
+std::function<void(const char* to)> beforeRenaming;
 
 }  // namespace
 }  // namespace ixla::engine
 
-extern "C" int link(const char* from, const char* to) noexcept {
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
   if (ixla::engine::areLinksRefused) {
     errno = EPERM;
     return -1;
   }
-  return linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+  return static_cast<int>(syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+  if (ixla::engine::beforeRenaming) ixla::engine::beforeRenaming(to);
+  if (ixla::engine::isNoReplaceRefused && (flags & RENAME_NOREPLACE) != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+// NOLINTNEXTLINE(cert-dcl50-cpp): it stands in for the C library's own.
+extern "C" int open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = va_arg(arguments, mode_t);
+    va_end(arguments);
+  }
+  const int file = static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+  if (file >= 0 && ixla::engine::afterOpening) ixla::engine::afterOpening(path);
+  return file;
 }
 
 namespace ixla::engine {
@@ -47,7 +83,12 @@ namespace {
 
 class Saves : public testing::Test {
  protected:
-  ~Saves() override { areLinksRefused = false; }
+  ~Saves() override {
+    areLinksRefused = false;
+    isNoReplaceRefused = false;
+    afterOpening = nullptr;
+    beforeRenaming = nullptr;
+  }
 
   /// What the save folder holds, by name.
   std::vector<std::string> files() const {
@@ -156,6 +197,7 @@ TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave)
   for (int i = 0; i < 200'000; ++i) manyKeys += std::to_string(i) + "=1\n";
   for (const std::string& damaged : {
            good("\n") + "lost=\"12",
+           good("\n") + "=lost\n",
            good("\n") + "[cut\nlost=12",
            good("\n") + "[" + std::string(200, 'c') + "]\nlost=12",
            good("\n") + random_bytes(2'000'000),
@@ -245,6 +287,128 @@ TEST_F(Saves, ADamagedFileIsKeptOnceHoweverOftenItsSaveFailsAndSavingGoesOnOnceI
   }
 }
 
+/// Where no file can grow past `room` bytes from now on.
+void limitFilesTo(rlim_t room) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = room;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
+  // Too large to be copied in the room below, though its save is not.
+  const std::string damaged = "[s]\nkept=7\n[" + std::string(3000, 'x') + "]\nlost=1\n";
+  file_text_write("a.ini", damaged);
+  const auto saveOnceThereIsRoom = [&] {
+    areLinksRefused = true;
+    rlimit all{};
+    getrlimit(RLIMIT_FSIZE, &all);
+    limitFilesTo(2000);
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    if (ini.save()) std::_Exit(1);
+    // A save that reads the same bytes again, as each death does.
+    if (IniFile("a.ini").save()) std::_Exit(2);
+    if (file_text_read("a.ini") != damaged) std::_Exit(3);
+    limitFilesTo(all.rlim_cur);
+    std::_Exit(ini.save() ? 0 : 4);
+  };
+  const auto saysKeptOnce = [](const std::string& said) {
+    return said.find("kept whole as") != std::string::npos && said.find("kept whole as") == said.rfind("kept whole as");
+  };
+  EXPECT_EXIT(saveOnceThereIsRoom(), testing::ExitedWithCode(0), testing::Truly(saysKeptOnce));
+  EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
+  EXPECT_TRUE(contents(saves / "a.ini.damaged") == damaged);
+  EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+}
+
+TEST_F(Saves, WhatIsPutWhereACopyIsAboutToBeNamedStaysWholeAndIsTheCopyIfItHoldsTheSameBytes) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  areLinksRefused = true;
+  for (const bool cannotBeAskedNotToReplace : {false, true}) {
+    for (const std::string& theirs : {std::string("theirs"), damaged}) {
+      SCOPED_TRACE((cannotBeAskedNotToReplace ? "it cannot be asked not to replace, " : "") + theirs);
+      isNoReplaceRefused = cannotBeAskedNotToReplace;
+      file_text_write("a.ini", damaged);
+      IniFile ini("a.ini");
+      beforeRenaming = [&](const char* to) {
+        if (to == saves / "a.ini.damaged") std::ofstream(to) << theirs;
+      };
+      ini.write_real("s", "kept", 8);
+      testing::internal::CaptureStderr();
+      EXPECT_TRUE(ini.save());
+      const fs::path copy = saves / (theirs == damaged ? "a.ini.damaged" : "a.ini.damaged.2");
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept whole as " + copy.string() + "."));
+      EXPECT_EQ(contents(saves / "a.ini.damaged"), theirs);
+      EXPECT_EQ(contents(copy), damaged);
+      EXPECT_THAT(files(), testing::SizeIs(theirs == damaged ? 2 : 3));
+      EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+      fs::remove_all(saves);
+    }
+  }
+}
+
+TEST_F(Saves, OnlyAPlainFileOfTheSameBytesIsTheCopy) {
+  const TemporaryFolder outside;
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  const std::string junk = junk_entries() + "[s]\nkept=7\n";
+  struct Case {
+    const char* name;
+    const std::string& read;
+    std::function<void(const fs::path& copy)> plant;
+  };
+  const auto linkTo = [&](const std::string& text) {
+    return [&, text](const fs::path& copy) {
+      std::ofstream(outside.path() / "elsewhere") << text;
+      fs::create_symlink(outside.path() / "elsewhere", copy);
+    };
+  };
+  const auto pipe = [](const fs::path& copy) { mkfifo(copy.c_str(), 0600); };
+  const std::vector<Case> cases{
+      {"the same bytes and more", damaged, [&](const fs::path& copy) { std::ofstream(copy) << damaged << "more"; }},
+      {"a link to the same bytes", damaged, linkTo(damaged)},
+      {"a pipe", damaged, pipe},
+      {"a link to what a save cuts", junk, linkTo(junk)},
+      {"a pipe beside what a save cuts", junk, pipe},
+  };
+  for (const auto& [name, read, plant] : cases) {
+    SCOPED_TRACE(name);
+    file_text_write("a.ini", read);
+    plant(saves / "a.ini.damaged");
+    const auto save = [] {
+      // Long enough for any save: a save that waits on a pipe waits for ever.
+      alarm(60);
+      IniFile ini("a.ini");
+      ini.write_real("s", "kept", 8);
+      std::_Exit(ini.save() ? 0 : 1);
+    };
+    EXPECT_EXIT(save(), testing::ExitedWithCode(0), "[Ii]t is kept whole as [^\n]*a.ini.damaged.2[.,] ");
+    EXPECT_TRUE(contents(saves / "a.ini.damaged.2") == read);
+    EXPECT_EQ(fs::hard_link_count(saves / "a.ini.damaged.2"), 1U);
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, AmongManyCopiesANewOneTakesTheFirstFreeNumber) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  fs::create_directories(saves);
+  // Other damage of the same length, kept by earlier games, numbered but for one gap.
+  for (int number = 1; number <= 10'000; ++number) {
+    const std::string name = number == 1 ? "a.ini.damaged" : "a.ini.damaged." + std::to_string(number);
+    if (number != 7'000) std::ofstream(saves / name) << std::setw(static_cast<int>(damaged.size())) << number;
+  }
+  file_text_write("a.ini", damaged);
+  IniFile ini("a.ini");
+  ini.write_real("s", "kept", 8);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ini.save());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("kept whole as " + (saves / "a.ini.damaged.7000").string() + "."));
+  EXPECT_EQ(contents(saves / "a.ini.damaged.7000"), damaged);
+  EXPECT_FALSE(fs::exists(saves / "a.ini.damaged.10001"));
+}
+
 TEST_F(Saves, TwoGamesSavingOneFileAtOnceBothSave) {
   constexpr int saved = 300;
   const auto saveOften = [](char game) {
@@ -254,7 +418,7 @@ TEST_F(Saves, TwoGamesSavingOneFileAtOnceBothSave) {
   };
   ASSERT_TRUE(file_text_write("a.ini", ""));
   const pid_t other = fork();
-  if (other == 0) std::_Exit(saveOften('b'));
+  if (other == 0) std::_Exit(std::min(saveOften('b'), 255));
   EXPECT_EQ(saveOften('a'), 0);
   int status = 0;
   waitpid(other, &status, 0);
@@ -266,21 +430,18 @@ TEST_F(Saves, TwoGamesSavingOneFileAtOnceBothSave) {
 TEST_F(Saves, AFileReplacedWhileItIsReadIsReadWhole) {
   std::string longer = "[s]\n";
   for (int key = 0; key < 300; ++key) longer += "k" + std::to_string(key) + "=1\n";
-  const std::string texts[]{longer + "end=1\n", "[s]\nend=1\n"};
-  ASSERT_TRUE(file_text_write("a.ini", texts[1]));
-  // Another program, replacing the file by renaming as a careful one does.
-  const pid_t other = fork();
-  if (other == 0) {
-    for (int next = 0;; next ^= 1) {
-      std::ofstream(saves / "draft") << texts[next];
-      fs::rename(saves / "draft", saves / "a.ini");
-    }
-  }
-  int cut = 0;
-  for (int read = 0; read < 10000; ++read) cut += IniFile("a.ini").read_real("s", "end") == 1 ? 0 : 1;
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
-  EXPECT_EQ(cut, 0);
+  ASSERT_TRUE(file_text_write("a.ini", longer + "end=1\n"));
+  // Another program replaces it by renaming, as a careful one does, just after the game has opened it.
+  std::ofstream(saves / "draft") << "[s]\nend=1\n";
+  bool isReplaced = false;
+  afterOpening = [&](const char* path) {
+    if (!isReplaced && path == saves / "a.ini") fs::rename(saves / "draft", saves / "a.ini");
+    isReplaced |= path == saves / "a.ini";
+  };
+  const IniFile ini("a.ini");
+  EXPECT_TRUE(isReplaced);
+  EXPECT_EQ(ini.read_real("s", "end"), 1);
+  EXPECT_EQ(ini.read_real("s", "k299"), 1);
 }
 
 /// What the heap has handed out and not taken back.
@@ -302,17 +463,21 @@ std::string repeated(std::string_view line, int times) {
 
 TEST_F(Saves, WhatAFileCostsToReadIsBoundedByWhatItsEntriesCost) {
   const std::string good = "[s]\nkept=7\n";
-  for (const std::string& crafted : {good + "[" + std::string(126, 's') + "]\n" + repeated("=b\n", 4'300'000),
-                                     good + repeated("a=b\n", 10'000'000)}) {
-    file_text_write("a.ini", crafted);
+  const std::string longSection = "[" + std::string(126, 's') + "]\n";
+  // Lines with no key cost nothing, as they are passed over; each of the others costs its section's letters too.
+  for (const auto& [crafted, isReadToItsEnd] : {std::pair(good + longSection + repeated("=b\n", 4'300'000), true),
+                                                {good + repeated("a=b\n", 10'000'000), false},
+                                                {good + longSection + repeated("a=b\n", 65'000), false}}) {
+    file_text_write("a.ini", crafted + "[t]\nlast=1\n");
     const std::size_t before = heapInUse();
     IniFile ini("a.ini");
     EXPECT_LT(heapInUse() - before, 40U << 20U);
     EXPECT_EQ(ini.read_real("s", "kept"), 7);
+    EXPECT_EQ(ini.read_real("t", "last").has_value(), isReadToItsEnd);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(ini.save());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot read all of"));
-    EXPECT_TRUE(contents(saves / "a.ini.damaged") == crafted);
+    EXPECT_TRUE(contents(saves / "a.ini.damaged") == crafted + "[t]\nlast=1\n");
     fs::remove(saves / "a.ini.damaged");
   }
 }
@@ -325,6 +490,59 @@ TEST(UnwritableSaves, AreReportedOnce) {
     EXPECT_FALSE(file_text_write("b.txt", "text"));
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
     EXPECT_EQ(file_text_read("a.txt"), std::nullopt);
+  }
+}
+
+/// An environment variable set to `value`, or unset where that is null, while it lives.
+class Setting {
+ public:
+  Setting(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    set(value);
+  }
+  Setting(const Setting&) = delete;
+  Setting& operator=(const Setting&) = delete;
+  ~Setting() { set(old_ ? old_->c_str() : nullptr); }
+
+ private:
+  void set(const char* value) { value != nullptr ? setenv(name_, value, 1) : unsetenv(name_); }
+
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SaveFolder, IsWhereTheDesktopsRulesPutIt) {
+  const TemporaryFolder home;
+  const std::string homePath = home.path().string();
+  const std::string dataHome = (home.path() / "data").string();
+  const fs::path inHome = home.path() / ".local/share/Ixla";
+  const passwd* user = getpwuid(getuid());
+  ASSERT_NE(user, nullptr);
+  const fs::path fromUsers = fs::path(user->pw_dir) / ".local/share/Ixla";
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    fs::path folder;
+  };
+  for (const auto& [data, homeValue, folder] : std::vector<Case>{
+           {dataHome.c_str(), homePath.c_str(), home.path() / "data/Ixla"},
+           {nullptr, homePath.c_str(), inHome},
+           // As `export XDG_DATA_HOME=$XDG_DATA_HOME` leaves it.
+           {"", homePath.c_str(), inHome},
+           {"relative/data", homePath.c_str(), inHome},
+           {"", nullptr, fromUsers},
+           {nullptr, "", fromUsers},
+       }) {
+    SCOPED_TRACE(std::string("XDG_DATA_HOME ") + (data != nullptr ? data : "unset") + ", HOME " +
+                 (homeValue != nullptr ? homeValue : "unset"));
+    const Setting dataSetting("XDG_DATA_HOME", data);
+    const Setting homeSetting("HOME", homeValue);
+    EXPECT_EQ(user_save_folder("Ixla"), folder);
+    if (folder.string().starts_with(homePath)) {
+      const Storage storage(user_save_folder("Ixla"));
+      EXPECT_TRUE(file_text_write("a.txt", "text"));
+      EXPECT_EQ(contents(folder / "a.txt"), "text");
+    }
   }
 }
 
@@ -401,12 +619,19 @@ TEST_F(Saves, DraftsOfOthersAreNeitherFollowedNorTouchedAndStaleOnesAreCleared) 
     fs::create_symlink(outside.path() / "made", draft('.' + std::to_string(getpid()) + '.' + std::to_string(number)));
   }
   std::ofstream(draft(".1.1")) << "[unlocked]\r\n";
-  // What a game that was stopped while saving left, long ago.
+  // Those of games stopped while saving under this game's process number, as in a container where the game starts as
+  // the same process each time, lately enough that another game may yet be writing them.
+  for (int number = 4; number <= 150; ++number) {
+    std::ofstream(draft('.' + std::to_string(getpid()) + '.' + std::to_string(number))) << "[unlocked]\r\n";
+  }
+  // What a game that was stopped while saving left long ago, or before the clock was set back.
   std::ofstream(draft(".2.1")) << "[unlocked]\r\n";
   fs::create_symlink(outside.path() / "theirs", draft(".3.1"));
-  for (const char* stale : {".2.1", ".3.1"}) {
-    constexpr timespec long_ago{.tv_sec = 1'000'000'000, .tv_nsec = 0};
-    const std::array times{long_ago, long_ago};
+  std::ofstream(draft(".4.1")) << "[unlocked]\r\n";
+  for (const auto& [stale, time] : {std::pair(".2.1", std::time_t{1'000'000'000}),
+                                    {".3.1", 1'000'000'000},
+                                    {".4.1", std::time(nullptr) + 2 * 60 * 60}}) {
+    const std::array times{timespec{.tv_sec = time, .tv_nsec = 0}, timespec{.tv_sec = time, .tv_nsec = 0}};
     utimensat(AT_FDCWD, draft(stale).c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
   }
   {
@@ -419,8 +644,9 @@ TEST_F(Saves, DraftsOfOthersAreNeitherFollowedNorTouchedAndStaleOnesAreCleared) 
   EXPECT_EQ(contents(outside.path() / "theirs"), "theirs");
   EXPECT_EQ(contents(draft(".1.1")), "[unlocked]\r\n");
   EXPECT_TRUE(fs::is_symlink(draft("")));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(draft(".2.1"))));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(draft(".3.1"))));
+  EXPECT_TRUE(fs::exists(draft('.' + std::to_string(getpid()) + ".150")));
+  for (const char* stale : {".2.1", ".3.1", ".4.1"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft(stale)))) << stale;
 }
 
 TEST(LeaderboardReplies, MalformedOnesAreRejected) {

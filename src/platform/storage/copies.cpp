@@ -1,7 +1,6 @@
 #include "platform/storage/copies.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include <utility>
 
 #include "platform/storage/drafts.hpp"
-#include "platform/storage/handle.hpp"
 #include "platform/storage/reading.hpp"
 
 namespace ixla::engine::disk {
@@ -21,33 +19,25 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t chunk_size = 64 * 1024;
 
-/// NAME.damaged, NAME.damaged.2 and so on.
 fs::path copy_name(const fs::path& file, std::uintmax_t number) {
   return fs::path(file) += number == 1 ? ".damaged" : ".damaged." + std::to_string(number);
 }
 
-/// Whether the two files hold the same bytes, read from their beginnings.
-bool have_same_bytes(int one, int other) {
-  std::array<char, chunk_size> oneChunk{};
-  std::array<char, chunk_size> otherChunk{};
-  for (off_t at = 0;;) {
-    const ssize_t got = pread(one, oneChunk.data(), oneChunk.size(), at);
-    if (got < 0 || pread(other, otherChunk.data(), got, at) != got) return false;
-    if (got == 0) return true;
-    if (!std::equal(oneChunk.begin(), oneChunk.begin() + got, otherChunk.begin())) return false;
-    at += got;
-  }
+/// Whether `copy` holds what `read` holds.
+bool keeps(const fs::path& copy, int read) {
+  struct stat status {};
+  std::error_code error;
+  const Handle handle = open_copy(copy, status, error);
+  return handle && have_same_bytes(read, handle.get());
 }
 
-/// Whether `copy` keeps the file as it is: it is a plain file, and the file under a second name or of the same bytes.
-bool keeps(const fs::path& copy, int file, const struct stat& fileStatus) {
-  struct stat status {};
-  if (lstat(copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != fileStatus.st_size) {
-    return false;
-  }
-  if (status.st_dev == fileStatus.st_dev && status.st_ino == fileStatus.st_ino) return true;
-  const Handle handle(open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  return handle && have_same_bytes(file, handle.get());
+/// Whether the file opened as `read` is still the one at its name, rather than one that has been put there since or
+/// that a link leads to.
+bool is_still_at(const fs::path& file, int read) {
+  struct stat atName {};
+  struct stat opened {};
+  return lstat(file.c_str(), &atName) == 0 && fstat(read, &opened) == 0 && atName.st_dev == opened.st_dev &&
+         atName.st_ino == opened.st_ino;
 }
 
 std::error_code copy_bytes(int from, int to) {
@@ -62,58 +52,76 @@ std::error_code copy_bytes(int from, int to) {
   }
 }
 
-/// The file under the name `copy` as well, or else its bytes, written as safely as a save. Where the name is taken,
+/// `read` under the name `copy` as well, or else its bytes, written as safely as a save. Where the name is taken,
 /// `file_exists`.
-std::error_code make_copy(const fs::path& file, int handle, const fs::path& copy) {
-  if (std::error_code unknown; fs::exists(fs::symlink_status(copy, unknown))) {
-    return std::make_error_code(std::errc::file_exists);
+std::error_code make_copy(const fs::path& file, int read, const fs::path& copy) {
+  // A second name costs no room, and only the file that is about to be replaced has no other name that may change it.
+  if (is_still_at(file, read)) {
+    const std::string opened = "/proc/self/fd/" + std::to_string(read);
+    if (linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, copy.c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
+    // Some file systems have no second names: FAT and exFAT, and some network shares.
+    if (errno == EEXIST) return last_error();
   }
-  if (link(file.c_str(), copy.c_str()) == 0) return {};
-  // Some file systems have no second names: FAT and exFAT, and some network shares.
-  if (errno == EEXIST) return last_error();
-  return publish(file, copy, false, [&](int draft) { return copy_bytes(handle, draft); });
+  return publish(file, copy, false, [&](int draft) { return copy_bytes(read, draft); });
 }
 
 }  // namespace
 
-std::vector<fs::path> copies_of(const fs::path& file) {
+std::vector<Copy> copies_of(const fs::path& file) {
   const std::string first = copy_name(file, 1).filename().string();
-  std::vector<std::pair<std::uintmax_t, fs::path>> copies;
+  std::vector<Copy> copies;
   for (const std::string& name : names_in(file.parent_path())) {
     const std::string_view number = std::string_view(name).substr(std::min(name.size(), first.size() + 1));
     if (name == first) {
-      copies.emplace_back(1, file.parent_path() / name);
+      copies.push_back({1, file.parent_path() / name});
     } else if (name.starts_with(first + '.') && !number.empty() && number.size() < 10 && number.front() != '0' &&
                std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
-      copies.emplace_back(std::stoull(std::string(number)), file.parent_path() / name);
+      copies.push_back({std::stoull(std::string(number)), file.parent_path() / name});
     }
   }
-  std::ranges::sort(copies);
-  std::vector<fs::path> paths;
-  for (auto& [number, path] : copies) paths.push_back(std::move(path));
-  return paths;
+  std::ranges::sort(copies, {}, &Copy::number);
+  return copies;
 }
 
-fs::path keep_copy(const fs::path& file, std::error_code& error) {
-  struct stat status {};
-  const Handle handle = open_plain_file(file, status, error);
-  if (error == std::errc::no_such_file_or_directory) error.clear();
-  if (!handle) return {};
-  const std::vector<fs::path> copies = copies_of(file);
-  for (const fs::path& copy : copies) {
-    if (keeps(copy, handle.get(), status)) return copy;
+Handle open_copy(const fs::path& copy, struct stat& status, std::error_code& error) {
+  return open_plain_file(copy, status, error, O_NOFOLLOW);
+}
+
+bool have_same_bytes(int one, int other) {
+  struct stat oneStatus {};
+  struct stat otherStatus {};
+  if (fstat(one, &oneStatus) != 0 || fstat(other, &otherStatus) != 0 || oneStatus.st_size != otherStatus.st_size) {
+    return false;
   }
+  std::array<char, chunk_size> oneChunk{};
+  std::array<char, chunk_size> otherChunk{};
+  for (off_t at = 0;;) {
+    const ssize_t got = pread(one, oneChunk.data(), oneChunk.size(), at);
+    if (got < 0 || pread(other, otherChunk.data(), got, at) != got) return false;
+    if (got == 0) return true;
+    if (!std::equal(oneChunk.begin(), oneChunk.begin() + got, otherChunk.begin())) return false;
+    at += got;
+  }
+}
+
+fs::path keep_copy(const fs::path& file, int read, std::error_code& error) {
+  const std::vector<Copy> copies = copies_of(file);
+  for (const Copy& copy : copies) {
+    if (keeps(copy.path, read)) return copy.path;
+  }
+  // The first number that none of those has. A copy that has come since under that number may be the one.
+  auto listed = copies.begin();
   for (std::uintmax_t number = 1;; ++number) {
+    while (listed != copies.end() && listed->number < number) ++listed;
+    if (listed != copies.end() && listed->number == number) continue;
     const fs::path copy = copy_name(file, number);
-    // Those listed are not the copy; one that has come since may be.
-    if (std::ranges::find(copies, copy) != copies.end()) continue;
-    if (const std::error_code made = make_copy(file, handle.get(), copy); made != std::errc::file_exists) {
+    if (const std::error_code made = make_copy(file, read, copy); made != std::errc::file_exists) {
       error = made;
       // On the disk before the file is replaced. A folder that cannot be synced fails the replacing instead.
       if (!error) sync_folder(file.parent_path());
       return error ? fs::path() : copy;
     }
-    if (keeps(copy, handle.get(), status)) return copy;
+    if (keeps(copy, read)) return copy;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/storage/handle.hpp"
@@ -13,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A draft as old as this was left by a game that stopped while saving: a live one renames its draft at once.
+/// A draft as old as this was left by a game that stopped while saving: a live one renames its draft at once. One dated
+/// as far ahead was left before the clock was set back.
 constexpr std::time_t stale_draft_seconds = 60 * 60;
 
 /// NAME.new, and NAME.new.PROCESS.NUMBER: the drafts of the file, whichever game made them.
@@ -22,21 +24,18 @@ bool is_draft_of(const fs::path& file, const std::string& name) {
   return name == draft || name.starts_with(draft + '.');
 }
 
-/// A new file beside `file`, under a name of this game's own: a draft of another game's, or a link planted in the way,
-/// is passed by and never followed.
+/// A new file beside `file`, under a name of this game's own: a draft of another game's, one that a game stopped while
+/// saving left under the same process number, or a link planted in the way, is passed by and never followed.
 Handle create_draft(const fs::path& file, fs::path& draft, std::error_code& error) {
-  static unsigned drafts = 0;
-  constexpr int most_tries = 100;
-  for (int tries = 0; tries < most_tries; ++tries) {
-    draft = fs::path(file) += ".new." + std::to_string(getpid()) + '.' + std::to_string(++drafts);
+  const std::string prefix = file.filename().string() + ".new." + std::to_string(getpid()) + '.';
+  for (unsigned number = 1;; ++number) {
+    draft = file.parent_path() / (prefix + std::to_string(number));
     Handle handle(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (handle || errno != EEXIST) {
       if (!handle) error = last_error();
       return handle;
     }
   }
-  error = std::make_error_code(std::errc::file_exists);
-  return Handle();
 }
 
 }  // namespace
@@ -64,10 +63,12 @@ std::error_code publish(const fs::path& save, const fs::path& file, bool isRepla
   } else if (!error && renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
     error = last_error();
     // Some file systems cannot be asked not to replace, and then only a look first will do.
-    std::error_code unknown;
-    if ((error == std::errc::invalid_argument || error == std::errc::function_not_supported) &&
-        !fs::exists(fs::symlink_status(file, unknown))) {
-      fs::rename(draft, file, error);
+    if (error == std::errc::invalid_argument || error == std::errc::function_not_supported) {
+      if (std::error_code unknown; fs::exists(fs::symlink_status(file, unknown))) {
+        error = std::make_error_code(std::errc::file_exists);
+      } else {
+        fs::rename(draft, file, error);
+      }
     }
   }
   if (error) unlink(draft.c_str());
@@ -102,7 +103,7 @@ void clear_stale_drafts(const fs::path& file) {
     const fs::path draft = file.parent_path() / name;
     struct stat status {};
     if (is_draft_of(file, name) && lstat(draft.c_str(), &status) == 0 &&
-        std::time(nullptr) - status.st_mtime > stale_draft_seconds) {
+        std::abs(std::time(nullptr) - status.st_mtime) > stale_draft_seconds) {
       unlink(draft.c_str());
     }
   }

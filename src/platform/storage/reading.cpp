@@ -6,8 +6,8 @@
 
 namespace ixla::engine::disk {
 
-Handle open_plain_file(const std::filesystem::path& file, struct stat& status, std::error_code& error) {
-  Handle handle(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+Handle open_plain_file(const std::filesystem::path& file, struct stat& status, std::error_code& error, int flags) {
+  Handle handle(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags));
   if (!handle || fstat(handle.get(), &status) != 0) {
     error = last_error();
   } else if (!S_ISREG(status.st_mode)) {
@@ -16,19 +16,15 @@ Handle open_plain_file(const std::filesystem::path& file, struct stat& status, s
   return error ? Handle() : std::move(handle);
 }
 
-std::error_code read_start(const std::filesystem::path& file, std::string& text) {
-  struct stat status {};
-  std::error_code error;
-  const Handle handle = open_plain_file(file, status, error);
-  if (error) return error;
-  text.resize(std::min<std::uintmax_t>(status.st_size, longest_read) + 1);
+std::error_code read_start(const Handle& file, std::uintmax_t size, std::string& text) {
+  text.resize(std::min(size, longest_read) + 1);
   std::size_t filled = 0;
   for (;;) {
     if (filled == text.size()) {
       if (filled > longest_read) break;
       text.resize(std::min<std::uintmax_t>(2 * filled, longest_read + 1));
     }
-    const ssize_t got = ::read(handle.get(), text.data() + filled, text.size() - filled);
+    const ssize_t got = ::read(file.get(), text.data() + filled, text.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return last_error();
     if (got == 0) break;

@@ -1,9 +1,14 @@
 #include "platform/storage/storage.hpp"
 
+#if defined(_WIN32) || defined(__APPLE__)
 #include <SDL.h>
-#include <cstdlib>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -39,8 +44,11 @@ bool Storage::exists(std::string_view name) const {
 
 std::optional<std::string> Storage::read(std::string_view name) {
   if (!exists(name) || unreadable_.contains(name)) return std::nullopt;
+  struct stat status {};
+  std::error_code error;
+  auto read = std::make_shared<disk::Handle>(disk::open_plain_file(folder_ / name, status, error));
   std::string text;
-  const std::error_code error = disk::read_start(folder_ / name, text);
+  if (!error) error = disk::read_start(*read, status.st_size, text);
   if (error == std::errc::no_such_file_or_directory) return std::nullopt;
   if (error) {
     unreadable_.emplace(name);
@@ -48,6 +56,7 @@ std::optional<std::string> Storage::read(std::string_view name) {
               << ". The game goes on, but will not save over it.\n";
     return std::nullopt;
   }
+  lastRead_.insert_or_assign(std::string(name), std::move(read));
   if (text.size() > disk::longest_read) {
     text.resize(disk::longest_read);
     keep_beside(name, Loss::unread);
@@ -64,8 +73,13 @@ bool Storage::write(std::string_view name, std::string_view text) {
     if (draftsCleared_.emplace(name).second) disk::clear_stale_drafts(file);
     std::error_code error;
     if (const auto toKeep = toKeep_.find(name); toKeep != toKeep_.end()) {
-      if (const fs::path kept = disk::keep_copy(file, error); !kept.empty()) say_kept(file, kept, toKeep->second);
-      if (!error) toKeep_.erase(toKeep);
+      std::vector<ToKeep>& pending = toKeep->second;
+      while (!error && !pending.empty()) {
+        if (const fs::path kept = disk::keep_copy(file, pending.front().read->get(), error); !error) {
+          say_kept(file, kept, pending.front().loss);
+          pending.erase(pending.begin());
+        }
+      }
     }
     if (error) {
       failure = "what it holds cannot be kept beside it (" + error.message() + ")";
@@ -84,17 +98,28 @@ bool Storage::write(std::string_view name, std::string_view text) {
 }
 
 void Storage::keep_beside(std::string_view name, Loss loss) {
-  if (folder_.empty()) return;
-  // That it could not be read is said before that it is cut.
-  const auto [toKeep, isNew] = toKeep_.emplace(name, loss);
-  if (!isNew) toKeep->second = std::min(toKeep->second, loss);
+  const auto read = lastRead_.find(name);
+  if (folder_.empty() || read == lastRead_.end()) return;
+  std::vector<ToKeep>& toKeep = toKeep_[std::string(name)];
+  // The same bytes read again, as by each save that fails for want of room, are kept once. That it could not be read
+  // is said before that it is cut.
+  const auto same = std::ranges::find_if(
+      toKeep, [&](const ToKeep& pending) { return disk::have_same_bytes(pending.read->get(), read->second->get()); });
+  if (same == toKeep.end()) {
+    toKeep.push_back({read->second, loss});
+  } else {
+    same->loss = std::min(same->loss, loss);
+  }
 }
 
 bool Storage::is_kept(std::string_view name, const std::function<bool(std::string text)>& holds) const {
   if (folder_.empty()) return false;
-  return std::ranges::any_of(disk::copies_of(folder_ / name), [&](const fs::path& copy) {
+  return std::ranges::any_of(disk::copies_of(folder_ / name), [&](const disk::Copy& copy) {
+    struct stat status {};
+    std::error_code error;
+    const disk::Handle handle = disk::open_copy(copy.path, status, error);
     std::string text;
-    if (disk::read_start(copy, text)) return false;
+    if (error || disk::read_start(handle, status.st_size, text)) return false;
     text.resize(std::min<std::size_t>(text.size(), disk::longest_read));
     return holds(std::move(text));
   });
@@ -106,8 +131,20 @@ void Storage::detach() {
 }
 
 fs::path user_save_folder(const char* game) {
+#if defined(_WIN32) || defined(__APPLE__)
   const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", game), SDL_free);
   return folder ? folder.get() : "";
+#else
+  // As the desktop's rules have it, a path that is not absolute, or empty, names no folder.
+  const auto absolute = [](const char* path) { return path != nullptr && path[0] == '/' ? path : nullptr; };
+  if (const char* data = absolute(std::getenv("XDG_DATA_HOME"))) return fs::path(data) / game;
+  const char* home = absolute(std::getenv("HOME"));
+  if (home == nullptr) {
+    const passwd* user = getpwuid(getuid());
+    home = user != nullptr ? absolute(user->pw_dir) : nullptr;
+  }
+  return home != nullptr ? fs::path(home) / ".local/share" / game : fs::path();
+#endif
 }
 
 TemporaryFolder::TemporaryFolder() {

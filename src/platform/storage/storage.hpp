@@ -3,14 +3,20 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/current.hpp"
 
 namespace ixla::engine {
+
+namespace disk {
+class Handle;
+}
 
 /// The folder that the game saves into.
 class Storage : public Current<Storage> {
@@ -28,9 +34,9 @@ class Storage : public Current<Storage> {
 
   /// Why a file must be kept beside itself: it was read only in part, or a save of it must leave entries out.
   enum class Loss { unread, cut };
-  /// Before the file is next replaced, it is kept whole beside itself, as NAME.damaged or NAME.damaged.2 and so on, and
-  /// that is said. A copy already there that is the file or holds the same bytes is the copy, and no name is added.
-  /// Until the copy is there, the file is not replaced.
+  /// Before the file is next replaced, it is kept whole beside itself as it was last read, as NAME.damaged or
+  /// NAME.damaged.2 and so on, and that is said. A copy already there that holds the same bytes is the copy, and no
+  /// name is added. Until the copy is there, the file is not replaced.
   void keep_beside(std::string_view name, Loss loss);
   /// Whether one of the copies kept beside the file holds what `holds` looks for in its text.
   bool is_kept(std::string_view name, const std::function<bool(std::string text)>& holds) const;
@@ -38,9 +44,17 @@ class Storage : public Current<Storage> {
   void detach();
 
  private:
+  /// A file as it was read, held open so that what is kept of it is what was read.
+  using Read = std::shared_ptr<const disk::Handle>;
+  struct ToKeep {
+    Read read;
+    Loss loss;
+  };
+
   std::filesystem::path folder_;
   std::set<std::string, std::less<>> unreadable_;
-  std::map<std::string, Loss, std::less<>> toKeep_;
+  std::map<std::string, Read, std::less<>> lastRead_;
+  std::map<std::string, std::vector<ToKeep>, std::less<>> toKeep_;
   std::set<std::string, std::less<>> draftsCleared_;
   bool hasComplained_ = false;
 };
