@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# programs_test.sh CMAKE BUILD: how the game and the replay runner start, refuse and end, seen from outside.
+# programs_test.sh CMAKE BUILD: how the game and its tools start, refuse and end, seen from outside.
 set -euo pipefail
 
 cmake=${1:?usage: programs_test.sh CMAKE BUILD}
@@ -17,21 +17,49 @@ fail() {
   exit 1
 }
 
-# expect STATUS TEXT COMMAND...
+# run COMMAND...: sets status, and leaves what it wrote in out.txt and err.txt.
+run() {
+  status=0
+  timeout --signal=KILL "$patience_seconds" "$@" >out.txt 2>err.txt || status=$?
+}
+
+# expect STATUS TEXT COMMAND...: TEXT on standard output or error.
 expect() {
-  local status=0 output
-  output=$(timeout --signal=KILL "$patience_seconds" "${@:3}" 2>&1) || status=$?
+  run "${@:3}"
+  local output
+  output=$(cat out.txt err.txt)
   [[ $status == "$1" && $output == *"$2"* ]] || fail "${*:3}: wanted status $1 and '$2', got $status and '$output'"
 }
+
+# Each tool's usage: on standard output when asked for, and the same on standard error alone after a wrong use. A line
+# for each wrong use of a tool; --help among other arguments is one.
+wrong_uses=(
+  "replay"
+  "replay --saves fall.replay"
+  "replay --help fall.replay"
+  "routes --traps --help"
+  "survey rm_sc01_01"
+  "soak 100 1 --help"
+  "playthrough --stage"
+)
+for wrong_use in "${wrong_uses[@]}"; do
+  read -r tool arguments <<<"$wrong_use"
+  run "$build/ixla-$tool" --help </dev/null
+  [[ $status == 0 && $(<out.txt) == "usage: ixla-$tool "* ]] ||
+    fail "ixla-$tool --help: wanted status 0 and its usage on standard output, got $status and '$(<out.txt)'"
+  mv out.txt usage.txt
+  # shellcheck disable=SC2086 # the arguments are words
+  run "$build/ixla-$tool" $arguments </dev/null
+  if [[ $status != 2 || -s out.txt ]] || ! cmp -s usage.txt err.txt; then
+    fail "ixla-$wrong_use: wanted status 2 and the usage on standard error alone, got $status, '$(<out.txt)' and '$(<err.txt)'"
+  fi
+done
 
 # The replay runner.
 
 replay=$build/ixla-replay
-expect 2 "usage" "$replay"
-expect 2 "usage" "$replay" --saves fall.replay
 # Its help lists the commands in the words of the table in docs/CONTENT.md, one a line.
-expect 2 "usage" "$replay" --help
-help=$("$replay" --help 2>&1) || true
+help=$("$replay" --help) || fail "ixla-replay --help failed"
 sed -n '/^| command | |$/,/^$/s/^| \(`.*\) | \(.*\) |$/  \1: \2/p' "$docs/CONTENT.md" | tr -d '`' >commands.txt
 [[ -s commands.txt ]] || fail "docs/CONTENT.md lists no replay commands"
 diff commands.txt <(grep '^  ' <<<"$help") >&2 || fail "--help lists other commands than docs/CONTENT.md"

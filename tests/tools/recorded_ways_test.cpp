@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "routes/recording.hpp"
 #include "session/session.hpp"
+#include "session/words.hpp"
 #include "support/game_test.hpp"
 
 namespace ixla::routes {
@@ -28,6 +31,22 @@ TEST_F(RecordedWays, FailAtTheLineOfADeathOrAFailedStepNamingTheWay) {
     // Once the ways are played, deaths are the game's own affair again.
     EXPECT_NO_THROW(play("room gs01_spawnCenter; clear; step 300"));
   }
+}
+
+TEST_F(RecordedWays, AreLeftOutIfThePlayerDiesOnThemNamingTheWay) {
+  const std::vector<Way> ways = waysOf(roomNamed("gs01_spawnCenter"));
+  const auto station = std::ranges::find(ways, "start 928 192 -> weapon station 856 172", &Way::name);
+  ASSERT_NE(station, ways.end());
+  // The station is reached alive, but the proof that it was drops the player out of the room.
+  GoalKind deadly = *station->goal.kind;
+  deadly.proof = "move obj_ixla 856 9999\nstep 1\n";
+  Way way = *station;
+  way.goal.kind = &deadly;
+
+  const Recording recording = record(session(), way);
+  EXPECT_THAT(recording.fault, testing::MatchesRegex("found, but it fails in the whole game: the way \"" + way.name() +
+                                                     "\", line [0-9]+: the player dies in gs01_spawnCenter at .+"));
+  EXPECT_EQ(recording.replay, "");
 }
 
 }  // namespace

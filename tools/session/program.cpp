@@ -8,11 +8,16 @@ namespace ixla {
 
 int runProgram(int argc, char** argv, std::string_view usage, bool (*work)(const Arguments&)) {
   const std::string name = std::filesystem::path(argv[0]).filename();
+  const auto tellUsage = [&](std::ostream& out, int status) {
+    out << "usage: " << name << ' ' << usage;
+    return status;
+  };
+  const Arguments arguments(argv + 1, argv + argc);
+  if (arguments == Arguments{"--help"}) return tellUsage(std::cout, 0);
   try {
-    return work({argv + 1, argv + argc}) ? 0 : 1;
+    return work(arguments) ? 0 : 1;
   } catch (const WrongUsage&) {
-    std::cerr << "usage: " << name << ' ' << usage;
-    return 2;
+    return tellUsage(std::cerr, 2);
   } catch (const std::exception& error) {
     std::cerr << name << ": " << error.what() << '\n';
     return 1;
