@@ -23,12 +23,12 @@ fs::path copy_name(const fs::path& file, std::uintmax_t number) {
   return fs::path(file) += number == 1 ? ".damaged" : ".damaged." + std::to_string(number);
 }
 
-/// Whether `copy` holds what `read` holds.
-bool keeps(const fs::path& copy, int read) {
+/// Whether `copy` holds what `read`, of `size` bytes, holds.
+bool keeps(const fs::path& copy, int read, std::uintmax_t size) {
   struct stat status {};
   std::error_code error;
   const Handle handle = open_copy(copy, status, error);
-  return handle && have_same_bytes(read, handle.get());
+  return handle && have_same_bytes(read, size, handle.get(), status.st_size);
 }
 
 /// Whether the file opened as `read` is still the one at its name, rather than one that has been put there since or
@@ -41,7 +41,7 @@ bool is_still_at(const fs::path& file, int read) {
 }
 
 std::error_code copy_bytes(int from, int to) {
-  std::array<char, chunk_size> chunk{};
+  std::array<char, chunk_size> chunk;
   for (off_t at = 0;;) {
     const ssize_t got = pread(from, chunk.data(), chunk.size(), at);
     if (got < 0 && errno == EINTR) continue;
@@ -69,12 +69,13 @@ std::error_code make_copy(const fs::path& file, int read, const fs::path& copy) 
 
 std::vector<Copy> copies_of(const fs::path& file) {
   const std::string first = copy_name(file, 1).filename().string();
+  const std::string numbered = first + '.';
   std::vector<Copy> copies;
   for (const std::string& name : names_in(file.parent_path())) {
     const std::string_view number = std::string_view(name).substr(std::min(name.size(), first.size() + 1));
     if (name == first) {
       copies.push_back({1, file.parent_path() / name});
-    } else if (name.starts_with(first + '.') && !number.empty() && number.size() < 10 && number.front() != '0' &&
+    } else if (name.starts_with(numbered) && !number.empty() && number.size() < 10 && number.front() != '0' &&
                std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
       copies.push_back({std::stoull(std::string(number)), file.parent_path() / name});
     }
@@ -87,14 +88,10 @@ Handle open_copy(const fs::path& copy, struct stat& status, std::error_code& err
   return open_plain_file(copy, status, error, O_NOFOLLOW);
 }
 
-bool have_same_bytes(int one, int other) {
-  struct stat oneStatus {};
-  struct stat otherStatus {};
-  if (fstat(one, &oneStatus) != 0 || fstat(other, &otherStatus) != 0 || oneStatus.st_size != otherStatus.st_size) {
-    return false;
-  }
-  std::array<char, chunk_size> oneChunk{};
-  std::array<char, chunk_size> otherChunk{};
+bool have_same_bytes(int one, std::uintmax_t oneSize, int other, std::uintmax_t otherSize) {
+  if (oneSize != otherSize) return false;
+  std::array<char, chunk_size> oneChunk;
+  std::array<char, chunk_size> otherChunk;
   for (off_t at = 0;;) {
     const ssize_t got = pread(one, oneChunk.data(), oneChunk.size(), at);
     if (got < 0 || pread(other, otherChunk.data(), got, at) != got) return false;
@@ -104,10 +101,22 @@ bool have_same_bytes(int one, int other) {
   }
 }
 
+bool have_same_bytes(int one, int other) {
+  struct stat oneStatus {};
+  struct stat otherStatus {};
+  return fstat(one, &oneStatus) == 0 && fstat(other, &otherStatus) == 0 &&
+         have_same_bytes(one, oneStatus.st_size, other, otherStatus.st_size);
+}
+
 fs::path keep_copy(const fs::path& file, int read, std::error_code& error) {
+  struct stat status {};
+  if (fstat(read, &status) != 0) {
+    error = last_error();
+    return {};
+  }
   const std::vector<Copy> copies = copies_of(file);
   for (const Copy& copy : copies) {
-    if (keeps(copy.path, read)) return copy.path;
+    if (keeps(copy.path, read, status.st_size)) return copy.path;
   }
   // The first number that none of those has. A copy that has come since under that number may be the one.
   auto listed = copies.begin();
@@ -121,7 +130,7 @@ fs::path keep_copy(const fs::path& file, int read, std::error_code& error) {
       if (!error) sync_folder(file.parent_path());
       return error ? fs::path() : copy;
     }
-    if (keeps(copy, read)) return copy;
+    if (keeps(copy, read, status.st_size)) return copy;
   }
 }
 

@@ -1,11 +1,13 @@
 #include "platform/storage/drafts.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "platform/storage/handle.hpp"
 
@@ -17,12 +19,6 @@ namespace fs = std::filesystem;
 /// A draft as old as this was left by a game that stopped while saving: a live one renames its draft at once. One dated
 /// as far ahead was left before the clock was set back.
 constexpr std::time_t stale_draft_seconds = 60 * 60;
-
-/// NAME.new, and NAME.new.PROCESS.NUMBER: the drafts of the file, whichever game made them.
-bool is_draft_of(const fs::path& file, const std::string& name) {
-  const std::string draft = file.filename().string() + ".new";
-  return name == draft || name.starts_with(draft + '.');
-}
 
 /// A new file beside `file`, under a name of this game's own: a draft of another game's, one that a game stopped while
 /// saving left under the same process number, or a link planted in the way, is passed by and never followed.
@@ -90,21 +86,26 @@ std::error_code replace_file(const fs::path& file, std::string_view text) {
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-       entry.increment(error)) {
-    names.push_back(entry->path().filename().string());
+  struct Close {
+    void operator()(DIR* listing) const { closedir(listing); }
+  };
+  const std::unique_ptr<DIR, Close> listing(opendir(folder.c_str()));
+  while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
+    if (std::string_view name = entry->d_name; name != "." && name != "..") names.emplace_back(name);
   }
   return names;
 }
 
 void clear_stale_drafts(const fs::path& file) {
+  // NAME.new, and NAME.new.PROCESS.NUMBER: the drafts of the file, whichever game made them.
+  const std::string draft = file.filename().string() + ".new";
+  const std::string numbered = draft + '.';
   for (const std::string& name : names_in(file.parent_path())) {
-    const fs::path draft = file.parent_path() / name;
+    if (name != draft && !name.starts_with(numbered)) continue;
+    const fs::path path = file.parent_path() / name;
     struct stat status {};
-    if (is_draft_of(file, name) && lstat(draft.c_str(), &status) == 0 &&
-        std::abs(std::time(nullptr) - status.st_mtime) > stale_draft_seconds) {
-      unlink(draft.c_str());
+    if (lstat(path.c_str(), &status) == 0 && std::abs(std::time(nullptr) - status.st_mtime) > stale_draft_seconds) {
+      unlink(path.c_str());
     }
   }
 }
