@@ -104,4 +104,6 @@ void scr_dj_playRNDTrack() {
   for (auto& dj : with<obj_DJ>()) dj.playRandomTrack();
 }
 
+std::span<const Sound> randomSequence() { return musicSet; }
+
 }  // namespace ixla

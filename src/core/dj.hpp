@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "resources/resources.hpp"
 
 namespace ixla {
@@ -46,5 +48,7 @@ void scr_dj_fadeOut();
 void scr_dj_setNewVolume();
 /// Starts the random sequence, or moves on in it.
 void scr_dj_playRNDTrack();
+/// The tracks of the random sequence. Each is played once, and then another.
+std::span<const Sound> randomSequence();
 
 }  // namespace ixla

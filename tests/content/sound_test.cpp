@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "core/camera.hpp"
 #include "core/dj.hpp"
+#include "platform/audio/ogg_reader.hpp"
 #include "session/session.hpp"
 #include "support/game_test.hpp"
 
@@ -115,6 +121,43 @@ TEST_F(Hearing, AHeavyFightOverTheMusicDoesNotClip) {
     const double peak = listen(15).peak;
     EXPECT_GT(peak, 0.2);
     EXPECT_LE(peak, 1);
+  }
+}
+
+/// The level of each tenth of a second of the last `seconds` of a music file, in dB of full scale.
+std::vector<double> lastLevels(const engine::SoundFile& file, int seconds) {
+  engine::OggReader reader(file.path);
+  std::vector<std::int16_t> samples(reader.frames() * reader.channels());
+  samples.resize(reader.read(samples, false).size());
+  const std::size_t tenth = reader.rate() / 10 * reader.channels();
+  const std::size_t tenths = std::min<std::size_t>(10 * seconds, samples.size() / tenth);
+  std::vector<double> levels;
+  for (std::size_t at = samples.size() - tenths * tenth; at < samples.size(); at += tenth) {
+    double power = 0;
+    for (std::size_t i = at; i < at + tenth; ++i) power += std::pow(samples[i] / 32768.0, 2);
+    levels.push_back(10 * std::log10(std::max(power / tenth, 1e-12)));
+  }
+  return levels;
+}
+
+/// Each track of the random sequence is heard once before the next, so it ends as a piece ends: it falls away to near
+/// silence, and once it has died away no note starts again.
+TEST(Music, EveryTrackOfTheRandomSequenceDiesAwayAtItsEnd) {
+  constexpr double diedAway = -40;  // dB
+  constexpr double silence = -55;
+  constexpr double ripple = 6;  // dB that a decaying note may swell again
+  for (const Sound track : randomSequence()) {
+    const engine::SoundFile& file = gameAssets().sounds[track];
+    SCOPED_TRACE(file.path.filename().string());
+    const std::vector<double> levels = lastLevels(file, 2);
+    double quietest = 0;
+    double rise = 0;
+    for (const double level : levels) {
+      if (quietest < diedAway) rise = std::max(rise, level - quietest);
+      quietest = std::min(quietest, level);
+    }
+    EXPECT_LT(rise, ripple);
+    EXPECT_LT(levels.back(), silence);
   }
 }
 

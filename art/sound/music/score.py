@@ -65,7 +65,8 @@ class Section:
 @dataclass(frozen=True)
 class Track:
     """`meter` is the steps in a bar, `swing` how late every second step comes, `room` the reverb's seconds and
-    `echo` the echo's steps. What rings on past the last bar sounds over the first, so every track loops."""
+    `echo` the echo's steps. What rings on past the last bar sounds over the first, so every track loops; one that is
+    also heard once ends with rests long enough for that ring to have died away."""
     tempo: float
     kit: dict
     voices: dict

@@ -19,6 +19,7 @@ BEAT = DUST | dict(kick="x......o..x.....|x.o....x..x.....", snare="....x.......
                    hat="x.o.x.oox.o.x.o.")
 FULL = BEAT | dict(shaker="oxooxoooxoxoxoox", open="..............o.")
 STUTTER = DUST | dict(kick="x......x..x.....", snare="....x...rr..xorr", hat="x.o.x.o.........")
+RUN_OUT = dict(dust="x...............|................")
 
 TRACK = Track(tempo=88, kit=DUSTY, swing=0.2, room=3.0, drum_reverb=0.3, voices=dict(
     bass=Voice(sub_bass, -2.5, "F#1", duck=0.4),
@@ -34,5 +35,5 @@ TRACK = Track(tempo=88, kit=DUSTY, swing=0.2, room=3.0, drum_reverb=0.3, voices=
     Section(4, LOOP, DUST, STUTTER, rise=True, choir="*:16", tune=TAPE, static=STATIC),
     Section(8, LOOP, FULL, STUTTER, crash=True, bass=BASS, keys=COMP, choir="*:16", lead=TAPE, static=STATIC),
     Section(2, "F#m9 G#7", BEAT, cutoff=(9000, 1500), bass=BASS, keys=COMP),
-    Section(2, "C#m9", DUST, cutoff=(1500, 900), bass="1:12 -:4 | -:16", keys="*:16 | _:4 -:12"),
+    Section(2, "C#m9", RUN_OUT, cutoff=(1500, 900), bass="1:12 -:4 | -:16", keys="*:16 | _:4 -:12"),
 ])

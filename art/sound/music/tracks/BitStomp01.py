@@ -38,5 +38,5 @@ TRACK = Track(tempo=112, kit=CHIP, swing=0.3, room=1.1, echo=4, voices=dict(
     Section(8, MARCH, FULL, FILL, crash=True, bass=OOMPAH, lead=ANTHEM, arp=ARP, organ="*:16",
             chops=OFFBEAT),
     Section(2, "Gm", dict(kick="x...x...x...x...|x..............."), crash=True,
-            bass=RIFF + " | 1:4 -:6 5?:2 7? 7?", lead="G5:2 F5:1 D5:2 Db5:1 C5:2 -:2 Bb4 G4:1 F4:3 | G4:6 -:10"),
+            bass=RIFF + " | 1:4 -:12", lead="G5:2 F5:1 D5:2 Db5:1 C5:2 -:2 Bb4 G4:1 F4:3 | G4:6 -:10"),
 ])

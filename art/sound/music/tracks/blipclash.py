@@ -41,4 +41,6 @@ TRACK = Track(tempo=160, kit=CHIP, room=1.8, voices=dict(
     Section(8, SOAR, FULL, ROLL, crash=True, bass=ENGINE, lead=MOTTO, pad="*:16", left=ARP),
     Section(8, SOAR, FULL, FILL, crash=True, shift=2, bass=ENGINE, lead=MOTTO, chip=MOTTO, pad="*:16", left=ARP),
     Section(4, "F#m D C B", BROKEN, ROLL, crash=True, bass="1:3 1 1:10", pad="*:16", left=VOLLEY, right=RETURN_FIRE),
+    Section(2, "Em", dict(kick="x...............|................"), crash=True, bass="1:16 | -", pad="*:16 | -",
+            lead="E5:16 | -"),
 ])

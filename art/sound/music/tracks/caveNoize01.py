@@ -32,4 +32,5 @@ TRACK = Track(tempo=76, kit=CAVE, meter=12, room=5.0, drum_level=-5, drum_reverb
             flute="-:12 | - | -:4 A4 C#5 | D5:12 | - | -:8 B4:4 | G#4:12 | _"),
     Section(4, "F#m9", WATER, dict(drip="x..........."), force=(0.9, 0.6), bass="1:12 | _ | - | -",
             pad="*:12 | _ | _ | -", tune="C#5:2 F#5 G#5 A5:6 | G#5:4 E5 C#5 | F#5:12 | -"),
+    Section(1, "F#m9"),
 ])

@@ -17,6 +17,7 @@ FAR = dict(low="x.....o.............", drop="..............o.....|.........x....
 HANDS = dict(kick="x.....x.............", low="............x...o...", high="...o....x.o...o...xo",
              shaker="x.o.o.x.o.o.x.o.x.oo")
 FULL = HANDS | dict(rim="....x.....x.....x...", kick="x.....x.....x.......")
+FADING = dict(low="x.....o.............|x...................", drop="..............o.....|....................")
 FILL = HANDS | dict(high="...o....xoxo..xx....", low="............xo..xoxx")
 
 TRACK = Track(tempo=104, kit=CAVE, meter=20, room=4.0, echo=6, drum_level=-2, drum_reverb=0.7, voices=dict(
@@ -32,5 +33,5 @@ TRACK = Track(tempo=104, kit=CAVE, meter=20, room=4.0, echo=6, drum_level=-2, dr
     Section(4, TUNNEL, FAR, FILL, rise=True, bass="1?:20 | _", pad="*:20 | _", bell=CALL),
     Section(8, TUNNEL, FULL, FILL, crash=True, bass=BASS, wood=WOOD, pad="*:20 | _", flute=CALL,
             bell="-:20 | -:12 5'?:4 8'?"),
-    Section(2, "Bbm", FAR, bass="1?:20 | -", pad="*?:20 | -", wood="1:2 5? 8? 1 5? 3'? 8:8 | -:20"),
+    Section(2, "Bbm", FADING, bass="1?:20 | -", pad="*?:20 | -", wood="1:2 5? 8? 1 5? 3'? 8:8 | -:20"),
 ])

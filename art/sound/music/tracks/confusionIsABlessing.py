@@ -35,6 +35,6 @@ TRACK = Track(tempo=144, kit=BREAKS, meter=14, drum_level=-1, voices=dict(
     Section(8, TILT, FULL, FILL, crash=True, wheel=WHEEL, bass=BASS, lead=RIDDLE, pad="*:14", shift=3),
     Section(8, CLEAR, FULL, FILL, crash=True, wheel=WHEEL, bass=BASS, lead=BLESSING, bell=BLESSING, organ="*:8 *:6"),
     Section(4, TILT, BEAT, CLOCK, force=(1, 0.75), wheel=WHEEL, bass=BASS, bell=RIDDLE),
-    Section(3, "Bm9", fill=dict(rim="o...o...o.o.x."), bass="1:14 | - | -", pad="*:14 | _ | -",
-            bell="B4:2 D5 F#5:4 B5:6 | -:14 | -"),
+    Section(3, "Bm9", bass="1:14 | - | -", pad="*:14 | _ | -", bell="B4:2 D5 F#5:4 B5:6 | -:14 | -"),
+    Section(1, "Bm9"),
 ])

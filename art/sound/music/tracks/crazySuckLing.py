@@ -37,6 +37,6 @@ TRACK = Track(tempo=150, kit=FACTORY, room=2.2, voices=dict(
     Section(8, FEED, CHARGE, FILL, crash=True, bass=GULP, jabs=JABS, lead="< " + RHYME, toy=RHYME),
     Section(8, SWARM, CHARGE, FILL, crash=True, bass=CHEW, choir="*:16", lead=SHRIEK, crawl=CRAWL, jabs=JABS),
     Section(6, "Dm Eb", STAMP, FILL, crash=True, bass=GULP, jabs=JABS, crawl=CRAWL),
-    Section(2, "Dm", dict(low="x...............|........o..o..o."), crash=True, bass="1:16 | -", choir="*:16 | _",
+    Section(2, "Dm", dict(low="x...............|................"), crash=True, bass="1:16 | -", choir="*:16 | -",
             toy="A5:4 A5 F5:8 | -:16"),
 ])

@@ -37,6 +37,5 @@ TRACK = Track(tempo=138, kit=FACTORY, room=1.6, voices=dict(
     Section(8, ALARM, MARCH, FILL, crash=True, force=(1.05, 1.1), acid=ACID, pad="*:16", siren=SIREN, scan=SCAN),
     Section(8, GRID, MARCH, FILL, force=(1.1, 0.9), acid=ACID, jabs=JABS, robot=CODE, scan=SCAN),
     Section(2, "Ebm7", IDLE, force=(0.9, 0.6), acid=ACID),
-    Section(2, "Ebm7", dict(kick="x..............."), dict(hat="o...o...o.o.x.oo"), acid="1?:8 - | -:16",
-            jabs="*:4 -:12 | -:16"),
+    Section(2, "Ebm7", dict(kick="x...............|................"), acid="1?:8 - | -:16", jabs="*:4 -:12 | -:16"),
 ])

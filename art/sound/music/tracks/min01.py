@@ -33,5 +33,5 @@ TRACK = Track(tempo=122, kit=CLUB, swing=0.08, room=3.4, voices=dict(
             keys="-:16 | -:8 5':4 3'"),
     Section(8, STILL, FULL, GAP, force=(1.1, 0.85), dub=DUB, bass=BASS, keys=CIRCLE, pad="*?:16 | _"),
     Section(4, STILL, BARE, GAP, force=(0.85, 0.65), dub=DUB, circle=CIRCLE),
-    Section(2, STILL, fill=dict(rim="...o......o...x."), dub="*:2 -:14 | -:16", circle="G#4:16 | -"),
+    Section(2, STILL, dub="*:2 -:14 | -:16", circle="G#4:16 | -"),
 ])

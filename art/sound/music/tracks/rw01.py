@@ -36,6 +36,5 @@ TRACK = Track(tempo=132, kit=CLUB, room=2.4, drum_reverb=0.35, voices=dict(
             bass="1:16", pad="*:16", arp=ARP, bell=DISTANT),
     Section(8, CHORUS, FULL, ROLL, crash=True, bass=GALLOP, lead=LEAP, pad="*:16", arp=ARP, bell="> " + LEAP),
     Section(8, VERSE, FULL, TOMS, crash=True, bass=GALLOP, lead=RUN, pad="*:16", arp=ARP),
-    Section(2, "Am", fill=dict(hat="..o...o...x...x."), crash=True, bass="1:16 | -:8 1?:2 1? 5? 7?", pad="*:16 | -",
-            lead="A4:16 | -", bell="A5:3 C6 E6:10 | -:16"),
+    Section(2, "Am", crash=True, bass="1:16 | -", pad="*:16 | -", lead="A4:16 | -", bell="A5:3 C6 E6:10 | -:16"),
 ])

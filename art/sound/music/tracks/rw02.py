@@ -38,6 +38,6 @@ TRACK = Track(tempo=172, kit=BREAKS, room=2.8, echo=6, voices=dict(
     Section(8, GLIDE, RIDE, CHOP, crash=True, bass=BASS, keys=COMP, arp=SPARKS, flute=RAIN),
     Section(8, LIFT, RIDE, CHOP, crash=True, bass=PUSH, pad="*:16", arp=SPARKS, lead=CHASE, flute="< " + CHASE),
     Section(4, "Fm9 Fm9 Dbmaj7 Cm7", HATS, bass="1:16 | _ | - | -", keys=COMP, arp=SPARKS, force=(1, 0.7)),
-    Section(3, "Fm9", fill=dict(hat="....o...o.o.x.oo"), keys="*:16 | _ | -", pad="*?:16 | _ | -",
-            flute="C5:6 G5 F5:4 | _:16 | -"),
+    Section(3, "Fm9", keys="*:16 | _ | -", pad="*?:16 | _ | -", flute="C5:6 G5 F5:4 | _:16 | -"),
+    Section(1, "Fm9"),
 ])

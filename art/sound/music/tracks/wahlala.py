@@ -35,6 +35,7 @@ TRACK = Track(tempo=100, kit=DUSTY, swing=0.1, room=2.8, drum_level=-3.5, drum_r
     Section(8, DAWN, SWAY, FILL, force=(0.8, 1), bass="1:16", strings="*:16", picking=PICKING, bell=MOTTO),
     Section(8, CHORUS, BEAT | dict(clap="....o.......o..."), FILL, crash=True, bass=BASS, keys="*:6 *?:10",
             picking=PICKING, strings="*:16", singer=WAH_LA_LA, bell="> " + WAH_LA_LA),
-    Section(4, "Dbmaj7 Dbm6 Ab Eb", force=(0.95, 0.8), bass="1:16 | 1 | 1 | -", keys="*:16", picking=PICKING,
-            strings="*?:16 | *? | *? | -", singer="F5:6 Eb5:2 Db5:8 | Fb5:6 Eb5:2 Db5:8 | C5:16 | -"),
+    Section(4, "Dbmaj7 Dbm6 Ab Eb", force=(0.95, 0.8), bass="1:16 | 1 | 1 | -", keys="*:16 | * | * | -",
+            picking=" | ".join([PICKING] * 3 + ["-:16"]), strings="*?:16 | *? | *? | -",
+            singer="F5:6 Eb5:2 Db5:8 | Fb5:6 Eb5:2 Db5:8 | C5:16 | -"),
 ])

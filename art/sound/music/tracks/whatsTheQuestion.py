@@ -34,6 +34,6 @@ TRACK = Track(tempo=128, kit=CLUB, swing=0.24, room=1.7, echo=4, drum_level=-0.5
     Section(4, "Abmaj7 Bb Fm9 G7", SKIP, PAUSE, rise=True, pad="*:16", answerer="8:3 5 3:2 1:3 3 5:2"),
     Section(8, AGREED, FULL, PAUSE, crash=True, bass=BASS, organ=CHOPS, pad="*:16", asker=DUET, answerer="> " + DUET),
     Section(8, ASKING, FULL, PAUSE, bass=BASS, organ=CHOPS, pad="*?:16", asker=QUESTION, answerer=REPLY),
-    Section(3, "Cm9", fill=dict(hat="..o...o..ox...xo"), bass="1:12 -:4 | -:16 | -", pad="*?:16 | _:8 - | -:16",
+    Section(3, "Cm9", bass="1:12 -:4 | -:16 | -", pad="*?:16 | _:8 - | -:16",
             asker="G4:2 C5:1 D5:2 Eb5:3 D5:2 C5 /G5:4 | _:8 - | -:16"),
 ])
