@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -100,11 +99,13 @@ void clear_stale_drafts(const fs::path& file) {
   // NAME.new, and NAME.new.PROCESS.NUMBER: the drafts of the file, whichever game made them.
   const std::string draft = file.filename().string() + ".new";
   const std::string numbered = draft + '.';
+  const std::time_t now = std::time(nullptr);
   for (const std::string& name : names_in(file.parent_path())) {
     if (name != draft && !name.starts_with(numbered)) continue;
     const fs::path path = file.parent_path() / name;
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && std::abs(std::time(nullptr) - status.st_mtime) > stale_draft_seconds) {
+    if (lstat(path.c_str(), &status) == 0 &&
+        (status.st_mtime < now - stale_draft_seconds || status.st_mtime > now + stale_draft_seconds)) {
       unlink(path.c_str());
     }
   }
