@@ -236,9 +236,16 @@ TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {
          fs::create_symlink(elsewhere, saveFolder() / progressFile);
        },
        [] {}, [&] { std::ofstream(elsewhere) << whole; }},
+      {"it has a second name elsewhere, which changes later",
+       [&] {
+         std::ofstream(elsewhere) << damaged;
+         fs::create_hard_link(elsewhere, saveFolder() / progressFile);
+       },
+       [] {}, [&] { std::ofstream(elsewhere) << whole; }},
   };
   for (const auto& [name, plantIt, afterReading, afterSaving] : cases) {
     SCOPED_TRACE(name);
+    fs::remove(elsewhere);
     plantIt();
     relaunch();
     afterReading();

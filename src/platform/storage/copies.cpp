@@ -31,13 +31,13 @@ bool keeps(const fs::path& copy, int read, std::uintmax_t size) {
   return handle && have_same_bytes(read, size, handle.get(), status.st_size);
 }
 
-/// Whether the file opened as `read` is still the one at its name, rather than one that has been put there since or
-/// that a link leads to.
-bool is_still_at(const fs::path& file, int read) {
+/// Whether the file opened as `read` is still the one at its name, and has no other: not one that has been put there
+/// since, nor one that a link leads to or that has a name elsewhere.
+bool is_only_at(const fs::path& file, int read) {
   struct stat atName {};
   struct stat opened {};
   return lstat(file.c_str(), &atName) == 0 && fstat(read, &opened) == 0 && atName.st_dev == opened.st_dev &&
-         atName.st_ino == opened.st_ino;
+         atName.st_ino == opened.st_ino && opened.st_nlink == 1;
 }
 
 std::error_code copy_bytes(int from, int to) {
@@ -55,8 +55,8 @@ std::error_code copy_bytes(int from, int to) {
 /// `read` under the name `copy` as well, or else its bytes, written as safely as a save. Where the name is taken,
 /// `file_exists`.
 std::error_code make_copy(const fs::path& file, int read, const fs::path& copy) {
-  // A second name costs no room, and only the file that is about to be replaced has no other name that may change it.
-  if (is_still_at(file, read)) {
+  // A second name costs no room, and once the file is replaced no other name can change what it holds.
+  if (is_only_at(file, read)) {
     const std::string opened = "/proc/self/fd/" + std::to_string(read);
     if (linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, copy.c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
     // Some file systems have no second names: FAT and exFAT, and some network shares.
