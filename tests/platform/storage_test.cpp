@@ -242,22 +242,27 @@ TEST_F(Saves, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_THAT(files(), ElementsAre("a.txt"));
 }
 
+/// Where no file can grow past `room` bytes from now on.
+void limitFilesTo(rlim_t room) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = room;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 /// Opens and saves a.ini as a game launched anew would, in a process of its own, where no file can grow past `room`
 /// bytes: then that save fails, and, with all the room there is, the next one must not. Ends with 0 when the last save
 /// succeeds.
 [[noreturn]] void launchAndSave(rlim_t room) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlim_t all = limit.rlim_cur;
-  limit.rlim_cur = room;
-  setrlimit(RLIMIT_FSIZE, &limit);
+  rlimit all{};
+  getrlimit(RLIMIT_FSIZE, &all);
+  limitFilesTo(room);
   IniFile ini("a.ini");
   ini.write_real("s", "kept", 8);
   const bool isSaved = ini.save();
-  limit.rlim_cur = all;
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::_Exit(isSaved == (room == all) && ini.save() ? 0 : 1);
+  limitFilesTo(all.rlim_cur);
+  std::_Exit(isSaved == (room == all.rlim_cur) && ini.save() ? 0 : 1);
 }
 
 TEST_F(Saves, ADamagedFileIsKeptOnceHoweverOftenItsSaveFailsAndSavingGoesOnOnceItCan) {
@@ -285,15 +290,6 @@ TEST_F(Saves, ADamagedFileIsKeptOnceHoweverOftenItsSaveFailsAndSavingGoesOnOnceI
     EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
     fs::remove_all(saves);
   }
-}
-
-/// Where no file can grow past `room` bytes from now on.
-void limitFilesTo(rlim_t room) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = room;
-  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
