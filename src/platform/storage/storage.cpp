@@ -101,10 +101,12 @@ void Storage::keep_beside(std::string_view name, Loss loss) {
   const auto read = lastRead_.find(name);
   if (folder_.empty() || read == lastRead_.end()) return;
   std::vector<ToKeep>& toKeep = toKeep_[std::string(name)];
-  // The same bytes read again, as by each save that fails for want of room, are kept once. That it could not be read
-  // is said before that it is cut.
-  const auto same = std::ranges::find_if(
-      toKeep, [&](const ToKeep& pending) { return disk::have_same_bytes(pending.read->get(), read->second->get()); });
+  // One read asked for twice, as when a file too long to read whole is also found damaged, and the same bytes read
+  // again, as by each save that fails for want of room, are kept once. That it could not be read is said before that it
+  // is cut.
+  const auto same = std::ranges::find_if(toKeep, [&](const ToKeep& pending) {
+    return pending.read == read->second || disk::have_same_bytes(pending.read->get(), read->second->get());
+  });
   if (same == toKeep.end()) {
     toKeep.push_back({read->second, loss});
   } else {
