@@ -36,7 +36,11 @@ int main(int argc, char** argv) {
   void* placed = nullptr;
   for (int tries = 0; placed == nullptr && tries < most_tries; ++tries) {
     void* block = std::malloc(sizeof(long));
-    (reinterpret_cast<std::uintptr_t>(block) % page == 16 ? placed : held.emplace_back()) = block;
+    if (reinterpret_cast<std::uintptr_t>(block) % page == 16) {
+      placed = block;
+    } else {
+      held.push_back(block);
+    }
   }
   if (placed == nullptr) return fail("no block started 16 bytes into a page");
   std::free(placed);
