@@ -598,12 +598,17 @@ class OtherGame {
     if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category());
     process_ = fork();
     if (process_ == 0) {
-      // Should it wait on what lies in the folder, it says nothing and the test goes on without it.
-      alarm(60);
-      const Storage storage(folder);
-      alarm(0);
-      if (write(ends[1], "p", 1) != 1) std::_Exit(1);
-      for (;;) pause();
+      // Should it wait on what lies in the folder, or be refused it, it says nothing and the test goes on without it.
+      try {
+        alarm(60);
+        const Storage storage(folder);
+        alarm(0);
+        if (write(ends[1], "p", 1) == 1) {
+          for (;;) pause();
+        }
+      } catch (const FolderInUse&) {
+      }
+      std::_Exit(1);
     }
     close(ends[1]);
     char said = 0;

@@ -30,8 +30,9 @@ Handle hold_folder(const std::filesystem::path& folder, bool& isInUse) {
   struct stat status {};
   if (!hold || fstat(hold.get(), &status) != 0 || !S_ISREG(status.st_mode)) return Handle();
   int held = 0;
-  while ((held = flock(hold.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-  }
+  do {
+    held = flock(hold.get(), LOCK_EX | LOCK_NB);
+  } while (held != 0 && errno == EINTR);
   if (held == 0) return hold;
   isInUse = errno == EWOULDBLOCK;
   return Handle();
