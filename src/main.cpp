@@ -5,9 +5,15 @@
 #include "platform/application.hpp"
 #include "resources/catalogue.hpp"
 
+namespace {
+
+constexpr const char* title = "Ixla";
+constexpr const char* failure = "Ixla cannot run";
+
+}  // namespace
+
 int main() try {
   using namespace ixla::engine;
-  constexpr const char* title = "Ixla";
 
   const QuitSignals quitSignals;
   Application game(title, ixla::gameCatalogue(), ixla::setUpRoom,
@@ -17,7 +23,10 @@ int main() try {
                     .debugOutput = &std::cout});
   game.run();
   return 0;
+} catch (const ixla::engine::FolderInUse& inUse) {
+  ixla::engine::tell_player(failure, inUse.what());
+  return 1;
 } catch (const std::exception& error) {
-  std::cerr << "Ixla cannot run: " << error.what() << '\n';
+  std::cerr << failure << ": " << error.what() << '\n';
   return 1;
 }

@@ -106,6 +106,29 @@ wait "$pid" || fail "SIGINT ended the game with status $?"
 expect 1 "OpenGL 3.3 is not available" env SDL_VIDEODRIVER=dummy "$game"
 expect 1 "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
 
+# One game to a save folder. While a replay holds it, waiting for its commands, a second game or replay on it is refused
+# and leaves it as it was; once the first is killed, the folder is free again.
+shared=$scratch/shared
+held=$shared/Ixla
+mkfifo commands
+"$replay" --saves "$held" - <commands >held.txt 2>&1 &
+holder=$!
+exec 3>commands
+until [[ -e $held/achievements.ini ]]; do
+  kill -0 "$holder" 2>/dev/null || fail "a replay on $held did not start: $(<held.txt)"
+  sleep 0.1
+done
+folder_state() { tar --sort=name -cf - -C "$held" . | md5sum; }
+before=$(folder_state)
+in_use="another game is using the save folder $held."
+expect 1 "Ixla cannot run: $in_use" env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$shared" "$game"
+expect 1 "ixla-replay: $in_use" "$replay" --saves "$held" fall.replay
+[[ $(folder_state) == "$before" ]] || fail "a game refused its save folder changed what it holds"
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null || true
+exec 3>&-
+expect 0 "" "$replay" --saves "$held" fall.replay
+
 # refuses FILE REASON HARM...
 refuses() {
   local file

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# window_test.sh GAME: on an X server of its own, the game opens its window, draws in it, and ends well on SIGTERM.
+# window_test.sh GAME: on an X server of its own, the game opens its window, draws in it, and ends well on SIGTERM; a
+# second game on its save folder says in a box why it cannot run.
 set -euo pipefail
 
 game=${1:?usage: window_test.sh GAME}
@@ -39,10 +40,26 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 saves=$(mktemp -d)
 XDG_DATA_HOME=$saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" &
 pid=$!
-trap 'has_ended || kill -KILL "$pid"; rm -rf "$saves"' EXIT
+second=
+trap 'has_ended || kill -KILL "$pid"; [[ -z $second ]] || kill -KILL "$second" 2>/dev/null || true; rm -rf "$saves"' EXIT
 
 await has_window "no window titled Ixla appeared"
 await has_picture "the window stayed blank"
+
+# A second game on the same save folder says why it cannot run in a box, and ends with a failure once that is closed.
+XDG_DATA_HOME=$saves SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$game" 2>"$saves/refused.txt" &
+second=$!
+# xdotool does not see a window that only has a UTF-8 name.
+has_box() { box=$(xwininfo -root -tree | awk '/^ +0x[0-9a-f]+ "Ixla cannot run":/ { print $1 }') && [[ -n $box ]]; }
+second_has_ended() { ! kill -0 "$second" 2>/dev/null; }
+await has_box "a second game on the same save folder showed no box"
+xdotool key --window "$box" Return
+await second_has_ended "the second game did not end once its box was closed"
+status=0
+wait "$second" || status=$?
+[[ $status != 0 ]] || fail "the second game ended with status 0"
+grep -qF "Ixla cannot run: another game is using the save folder $saves/Ixla." "$saves/refused.txt" ||
+  fail "the second game said: $(<"$saves/refused.txt")"
 kill -TERM "$pid"
 await has_ended "the game did not end on SIGTERM"
 wait "$pid" || fail "the game ended with status $?"

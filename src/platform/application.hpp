@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 
 #include "platform/engine.hpp"
 #include "platform/graphics/gl_context.hpp"
@@ -34,5 +35,9 @@ class Application {
   GlContext context_;
   Window window_;
 };
+
+/// Says why the game cannot go on, on standard error after the heading and in a message box under it where there is a
+/// display.
+void tell_player(const char* heading, std::string reason);
 
 }  // namespace ixla::engine

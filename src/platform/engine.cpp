@@ -13,11 +13,11 @@ Assets::Assets(Catalogue names)
 
 Engine::Engine(const Assets& assets, RoomCode roomCode, Clock& clock, const RunOptions& runOptions)
     : options(runOptions),
+      storage(options.saveFolder),
       dice(options.seed),
       pacer(clock),
       graphics(assets.pictures),
       mixer(assets.sounds, clock, options.audio),
-      storage(options.saveFolder),
       world(assets.rooms, roomCode) {
   // Until the mouse moves, the view should not lean towards a corner.
   input.move_pointer({picture_width / 2.0, picture_height / 2.0});

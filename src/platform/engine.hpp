@@ -49,12 +49,13 @@ class Engine : public Current<Engine> {
   void run(Window& window);
 
   RunOptions options;
+  /// Before the rest, so that a game refused its save folder opens nothing else.
+  Storage storage;
   Random dice;
   Pacer pacer;
   Input input;
   Graphics graphics;
   Mixer mixer;
-  Storage storage;
   LocalOnline online;
   /// The last, so that its instances end while the services they hold on to are still there.
   World world;

@@ -73,6 +73,8 @@ TEST_F(Endurance, TheGameStartsAndSavesWhateverIsInItsSaveFolder) {
 
   Random dice;
   const auto noise = [&](std::string bytes, int changes) {
+    // An empty file, such as the one that holds the folder for the game, has nothing to change.
+    if (bytes.empty()) return bytes;
     while (changes-- > 0) bytes[dice.whole(0, std::ssize(bytes) - 1)] = static_cast<char>(dice.whole(0, 255));
     return bytes;
   };

@@ -130,6 +130,25 @@ TEST_F(Saves, AProgressFileThatCannotBeReplacedStaysWholeAndTheFailureIsSaid) {
   EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
 }
 
+TEST_F(Saves, AGameOnAFolderThatCannotBeWrittenPlaysOnAndSaysThatItCannotSave) {
+  global.totalRetries = 4;
+  ASSERT_TRUE(scr_globalSave());
+  const auto before = file_text_read(progressFile);
+  // As on a fresh read-only folder, where no game has been before.
+  fs::remove(saveFolder() / "ixla.lock");
+  testing::internal::CaptureStderr();
+  {
+    const Denied readOnly(saveFolder(), fs::perms(0555));
+    relaunch();
+    EXPECT_EQ(global.totalRetries, 4);
+    arena();
+    scr_player_hitHazard(player());
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save"));
+  EXPECT_EQ(global.totalRetries, 5);
+  EXPECT_EQ(file_text_read(progressFile), before);
+}
+
 TEST_F(Saves, KeysAreReadWhereTheyAreSoundAndWrittenToTheLetter) {
   relaunchWith(keyFile, "[input]\r\nk_right=\"76.000000\"\r\nk_left=\"300\"\r\nk_jump=\"high\"\r\nk_up=\"1\"\r\n");
   const obj_GlobalInput& keys = globalInput();

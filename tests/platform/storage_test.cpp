@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -14,9 +16,11 @@
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iomanip>
+#include <map>
 #include <random>
 #include <utility>
 
@@ -43,9 +47,19 @@ bool isNoReplaceRefused = false;
 /// What another program does at the moment a file has just been opened, or a draft is about to be renamed to `to`.
 std::function<void(const char* path)> afterOpening;
 std::function<void(const char* to)> beforeRenaming;
+/// Set where a test plays a file system without locks: then `flock` fails with this.
+int lockFailure = 0;
 
 }  // namespace
 }  // namespace ixla::engine
+
+extern "C" int flock(int file, int operation) noexcept {
+  if (ixla::engine::lockFailure != 0) {
+    errno = ixla::engine::lockFailure;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_flock, file, operation));
+}
 
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
   if (ixla::engine::areLinksRefused) {
@@ -90,10 +104,12 @@ class Saves : public testing::Test {
     beforeRenaming = nullptr;
   }
 
-  /// What the save folder holds, by name.
+  /// What the save folder holds, by name, but the file that holds it for the game.
   std::vector<std::string> files() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(saves)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(saves)) {
+      if (entry.path().filename() != "ixla.lock") names.push_back(entry.path().filename());
+    }
     std::ranges::sort(names);
     return names;
   }
@@ -540,6 +556,173 @@ TEST(SaveFolder, IsWhereTheDesktopsRulesPutIt) {
       EXPECT_EQ(contents(folder / "a.txt"), "text");
     }
   }
+}
+
+TEST(SaveFolder, IsMadeForThePlayerAloneAndOneThereKeepsItsMode) {
+  const mode_t usualMask = umask(022);
+  const TemporaryFolder home;
+  fs::permissions(home.path(), fs::perms(0755));
+  const Setting dataSetting("XDG_DATA_HOME", nullptr);
+  const Setting homeSetting("HOME", home.path().c_str());
+  const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions(); };
+  {
+    const Storage storage(user_save_folder("Ixla"));
+    for (const char* made : {".local", ".local/share", ".local/share/Ixla"}) {
+      EXPECT_EQ(modeOf(home.path() / made), fs::perms::owner_all) << made;
+    }
+    EXPECT_EQ(modeOf(home.path() / ".local/share/Ixla/ixla.lock"), fs::perms::owner_read | fs::perms::owner_write);
+    // Made again by the next save, when it has gone meanwhile.
+    fs::remove_all(home.path() / ".local/share");
+    EXPECT_TRUE(file_text_write("a.txt", "text"));
+    EXPECT_EQ(modeOf(home.path() / ".local/share"), fs::perms::owner_all);
+    EXPECT_EQ(modeOf(home.path() / ".local/share/Ixla"), fs::perms::owner_all);
+  }
+  EXPECT_EQ(modeOf(home.path()), fs::perms(0755));
+  umask(usualMask);
+}
+
+/// What a folder holds: each name, and the bytes of what is a file.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> held;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    held[entry.path().filename()] = entry.is_regular_file() ? contents(entry.path()) : "";
+  }
+  return held;
+}
+
+/// A game on the folder in a process of its own, until it is killed.
+class OtherGame {
+ public:
+  explicit OtherGame(const fs::path& folder) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category());
+    process_ = fork();
+    if (process_ == 0) {
+      // Should it wait on what lies in the folder, or be refused it, it says nothing and the test goes on without it.
+      try {
+        alarm(60);
+        const Storage storage(folder);
+        alarm(0);
+        if (write(ends[1], "p", 1) == 1) {
+          for (;;) pause();
+        }
+      } catch (const FolderInUse&) {
+      }
+      std::_Exit(1);
+    }
+    close(ends[1]);
+    char said = 0;
+    isPlaying_ = read(ends[0], &said, 1) == 1;
+    close(ends[0]);
+  }
+  OtherGame(const OtherGame&) = delete;
+  OtherGame& operator=(const OtherGame&) = delete;
+  ~OtherGame() {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+  }
+
+  bool isPlaying() const { return isPlaying_; }
+
+ private:
+  pid_t process_ = -1;
+  bool isPlaying_ = false;
+};
+
+class OneGameToAFolder : public testing::Test {
+ protected:
+  ~OneGameToAFolder() override { lockFailure = 0; }
+};
+
+TEST_F(OneGameToAFolder, ASecondIsRefusedWithoutTouchingItUntilTheFirstIsKilled) {
+  const TemporaryFolder folder;
+  const fs::path saves = folder.path() / "saves";
+  auto first = std::make_unique<OtherGame>(saves);
+  ASSERT_TRUE(first->isPlaying());
+  // A damaged save and a stale draft, which a game would keep beside itself and clear.
+  std::ofstream(saves / "a.ini") << "[s]\nkept=7\nlost=\"";
+  std::ofstream(saves / "a.ini.new.1.1") << "[s]\n";
+  fs::last_write_time(saves / "a.ini.new.1.1", fs::file_time_type());
+  const auto before = snapshot(saves);
+  try {
+    const Storage second(saves);
+    ADD_FAILURE() << "a second game was let in";
+  } catch (const FolderInUse& inUse) {
+    EXPECT_THAT(inUse.what(), testing::HasSubstr("another game is using the save folder " + saves.string() + "."));
+  }
+  EXPECT_EQ(snapshot(saves), before);
+
+  first.reset();
+  const Storage next(saves);
+  IniFile ini("a.ini");
+  EXPECT_EQ(ini.read_real("s", "kept"), 7);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ini.save());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept whole as"));
+  EXPECT_FALSE(fs::exists(saves / "a.ini.new.1.1"));
+}
+
+TEST_F(OneGameToAFolder, WhereItsFileSystemHasNoLocksGamesGoOnAsBefore) {
+  for (const int failure : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+    SCOPED_TRACE(std::strerror(failure));
+    const TemporaryFolder folder;
+    const OtherGame first(folder.path());
+    ASSERT_TRUE(first.isPlaying());
+    lockFailure = failure;
+    const Storage second(folder.path());
+    lockFailure = 0;
+    EXPECT_TRUE(file_text_write("a.txt", "text"));
+    EXPECT_EQ(file_text_read("a.txt"), "text");
+  }
+}
+
+TEST_F(OneGameToAFolder, WhatIsPlantedAtTheNameOfItsLockIsNeitherFollowedNorWrittenAndHoldsNothing) {
+  const TemporaryFolder outside;
+  const fs::path lock = "ixla.lock";
+  std::ofstream(outside.path() / "theirs") << "theirs";
+  std::vector<int> readers;
+  const std::vector<std::pair<const char*, std::function<void(const fs::path& saves)>>> plants{
+      {"a link to a file", [&](const fs::path& saves) { fs::create_symlink(outside.path() / "theirs", saves / lock); }},
+      {"a link to nothing", [&](const fs::path& saves) { fs::create_symlink(outside.path() / "made", saves / lock); }},
+      {"a folder", [&](const fs::path& saves) { fs::create_directory(saves / lock); }},
+      {"a pipe", [&](const fs::path& saves) { mkfifo((saves / lock).c_str(), 0600); }},
+      {"a pipe that is read", [&](const fs::path& saves) {
+         mkfifo((saves / lock).c_str(), 0600);
+         // Open while the games play, so that whoever opens it to write is let in at once.
+         readers.push_back(open((saves / lock).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+       }}};
+  for (const auto& [name, plant] : plants) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder folder;
+    plant(folder.path());
+    const OtherGame first(folder.path());
+    const auto play = [&] {
+      alarm(60);
+      const Storage second(folder.path());
+      std::_Exit(file_text_write("a.txt", "text") ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(first.isPlaying());
+    EXPECT_EQ(contents(outside.path() / "theirs"), "theirs");
+    EXPECT_FALSE(fs::exists(outside.path() / "made"));
+    EXPECT_THAT(snapshot(folder.path()), testing::Contains(testing::Key("a.txt")));
+  }
+  for (const int reader : readers) close(reader);
+}
+
+TEST_F(OneGameToAFolder, WhatTheGameStartsDoesNotHoldItsFolderOnceItEnds) {
+  const TemporaryFolder folder;
+  pid_t started = -1;
+  {
+    const Storage first(folder.path());
+    std::array<char, 6> program{"sleep"};
+    std::array<char, 5> seconds{"1000"};
+    std::array<char*, 3> words{program.data(), seconds.data(), nullptr};
+    ASSERT_EQ(posix_spawnp(&started, "sleep", nullptr, nullptr, words.data(), environ), 0);
+  }
+  EXPECT_NO_THROW(const Storage next(folder.path()));
+  kill(started, SIGKILL);
+  waitpid(started, nullptr, 0);
 }
 
 std::vector<int> download(const char* board, int first, int last) {

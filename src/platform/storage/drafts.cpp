@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/storage/folder.hpp"
 #include "platform/storage/handle.hpp"
 
 namespace ixla::engine::disk {
@@ -77,8 +78,7 @@ std::error_code sync_folder(const fs::path& folder) {
 }
 
 std::error_code replace_file(const fs::path& file, std::string_view text) {
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
+  std::error_code error = make_folder(file.parent_path());
   if (!error) error = publish(file, file, true, [&](int draft) { return write_all(draft, text); });
   return error ? error : sync_folder(file.parent_path());
 }

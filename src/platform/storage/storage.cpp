@@ -16,6 +16,7 @@
 #include "platform/storage/copies.hpp"
 #include "platform/storage/drafts.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/storage/folder.hpp"
 #include "platform/storage/reading.hpp"
 
 namespace ixla::engine {
@@ -35,7 +36,16 @@ void say_kept(const fs::path& file, const fs::path& copy, Storage::Loss loss) {
 
 }  // namespace
 
-Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
+FolderInUse::FolderInUse(const fs::path& folder)
+    : std::runtime_error("another game is using the save folder " + folder.string() +
+                         ". Only one game at a time can save there.") {}
+
+Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) return;
+  bool isInUse = false;
+  hold_ = std::make_shared<const disk::Handle>(disk::hold_folder(folder_, isInUse));
+  if (isInUse) throw FolderInUse(folder_);
+}
 
 bool Storage::exists(std::string_view name) const {
   std::error_code unreadable;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,16 @@ namespace disk {
 class Handle;
 }
 
+/// Another game is using the save folder, so this one must neither read nor write there.
+struct FolderInUse : std::runtime_error {
+  explicit FolderInUse(const std::filesystem::path& folder);
+};
+
 /// The folder that the game saves into.
 class Storage : public Current<Storage> {
  public:
-  /// The folder is made by the first write. An empty path is a folder that can be neither read nor written.
+  /// Makes the folder where it is missing, and holds it while it lives: throws FolderInUse while another game holds it.
+  /// An empty path is a folder that can be neither read nor written.
   explicit Storage(std::filesystem::path folder);
 
   bool exists(std::string_view name) const;
@@ -52,6 +59,8 @@ class Storage : public Current<Storage> {
   };
 
   std::filesystem::path folder_;
+  /// Open for as long as the game uses the folder; empty where it cannot be held.
+  std::shared_ptr<const disk::Handle> hold_;
   std::set<std::string, std::less<>> unreadable_;
   std::map<std::string, Read, std::less<>> lastRead_;
   std::map<std::string, std::vector<ToKeep>, std::less<>> toKeep_;
