@@ -46,13 +46,16 @@ class Denied {
     if (geteuid() == 0) {
       if (!fs::is_directory(path_)) fs::permissions(folder_, fs::perms::all);
       setfsuid(nobody);
+      setfsgid(nobody);
       EXPECT_EQ(setfsuid(-1), nobody);
+      EXPECT_EQ(setfsgid(-1), nobody);
     }
   }
   Denied(const Denied&) = delete;
   Denied& operator=(const Denied&) = delete;
   ~Denied() {
     setfsuid(geteuid());
+    setfsgid(getegid());
     fs::permissions(path_, rights_);
     fs::permissions(folder_, folderRights_);
   }
