@@ -42,8 +42,8 @@ bool isNoReplaceRefused = false;
 /// be renamed to `to`.
 std::function<void(const char* path)> afterOpening;
 std::function<void(const char* to)> beforeRenaming;
-/// What a failing disk makes of a call (`read`, `pread`, `fsync` or `close`) on a descriptor of `file` that gave
-/// `result`: the error it fails with instead, or 0.
+/// What a failing disk makes of a call (`read`, `pread`, `fsync`, `close` or `fchmod`) on a descriptor of `file` that
+/// gave `result`: the error it fails with instead, or 0.
 std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
 
 /// The call's result, or its failure as `fault` has it. Calls made by `fault` itself are left alone.
@@ -101,6 +101,12 @@ extern "C" ssize_t pread(int file, void* bytes, size_t count, off_t at) {
 
 extern "C" int fsync(int file) {
   return static_cast<int>(ixla::engine::faulted("fsync", ixla::engine::file_of(file), syscall(SYS_fsync, file)));
+}
+
+extern "C" int fchmod(int file, mode_t permissions) noexcept {
+  // Where it fails, the permissions stay as they were.
+  if (ixla::engine::faulted("fchmod", ixla::engine::file_of(file), 0) != 0) return -1;
+  return static_cast<int>(syscall(SYS_fchmod, file, permissions));
 }
 
 extern "C" int close(int file) {
@@ -439,6 +445,30 @@ TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
   }
 }
 
+TEST_F(Saves, WhereACopysPermissionsCannotBeSetItIsMadeOnlyIfNoWiderThanItsFile) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  const mode_t oldMask = umask(022);
+  // As on FAT, where all files have the permissions that the file system was mounted with.
+  fault = [](std::string_view call, const fs::path& /*file*/, ssize_t /*result*/) {
+    return call == "fchmod" ? EPERM : 0;
+  };
+  for (const auto& [permissions, isKept] : {std::pair(fs::perms(0644), true), {fs::perms(0600), false}}) {
+    SCOPED_TRACE(static_cast<int>(permissions));
+    file_text_write("a.ini", damaged);
+    fs::permissions(saves / "a.ini", permissions);
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ini.save(), isKept);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(isKept ? "kept whole as" : "cannot be kept beside it (Operation not permitted)"));
+    EXPECT_EQ(fs::exists(saves / "a.ini.damaged"), isKept);
+    EXPECT_EQ(contents(saves / "a.ini") == damaged, !isKept);
+    fs::remove_all(saves);
+  }
+  umask(oldMask);
+}
+
 TEST_F(Saves, AmongManyCopiesANewOneTakesTheFirstFreeNumberAndNoOtherNameIsACopy) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
   fs::create_directories(saves);
@@ -578,7 +608,7 @@ TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePla
   };
   for (const auto& [name, atOpening, put, kept] : cases) {
     SCOPED_TRACE(name);
-    fs::create_symlink(outside.path() / "mine.ini", saves / "a.ini");
+    fs::create_symlink(fs::relative(outside.path() / "mine.ini", saves), saves / "a.ini");
     int openings = 0;
     afterOpening = [&](const char* path) {
       if (path == saves / "a.ini" && ++openings == atOpening) put(path);
