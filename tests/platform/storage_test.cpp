@@ -714,6 +714,45 @@ TEST_F(Saves, ReadingAFileThatNeverEndsCostsBoundedMemory) {
   EXPECT_EQ(bytesRead, disk::longest_read + 1);
 }
 
+TEST_F(Saves, AFileLongerThanIsReadIsKeptWholeThoughWhatIsReadIsSound) {
+  const std::string longer = "[s]\nkept=7\n" + std::string(disk::longest_read, '\n') + "[t]\nlast=1\n";
+  file_text_write("a.ini", longer);
+  IniFile ini("a.ini");
+  EXPECT_EQ(ini.read_real("s", "kept"), 7);
+  EXPECT_EQ(ini.read_real("t", "last"), std::nullopt);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ini.save());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot read all of"));
+  EXPECT_TRUE(contents(saves / "a.ini.damaged") == longer);
+}
+
+TEST_F(Saves, ACopyThatCannotBeComparedIsNotTakenForTheCopy) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  // Of the same length: only its bytes tell it from the copy.
+  const std::string other = "[s]\nkept=1\nlost=\"";
+  for (const char* failing : {"a.ini", "a.ini.damaged"}) {
+    SCOPED_TRACE(failing);
+    file_text_write("a.ini", damaged);
+    std::ofstream(saves / "a.ini.damaged") << other;
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    // The first read of the file as the two are compared.
+    bool hasFailed = false;
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      if (call != "pread" || file.filename() != failing || std::exchange(hasFailed, true)) return 0;
+      return EIO;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    fault = nullptr;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("kept whole as " + (saves / "a.ini.damaged.2").string() + "."));
+    EXPECT_EQ(contents(saves / "a.ini.damaged"), other);
+    EXPECT_EQ(contents(saves / "a.ini.damaged.2"), damaged);
+    fs::remove_all(saves);
+  }
+}
+
 /// What the heap has handed out and not taken back.
 std::size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -786,15 +825,19 @@ TEST(UnwritableSaves, AreReportedOnceAsEachSpellOfFailuresBegins) {
   fault = nullptr;
 }
 
-TEST(UnwritableSaves, AreReportedOnce) {
-  for (const char* folder : {"/dev/null/saves", ""}) {
-    const Storage storage(folder);
+TEST(UnwritableSaves, AreReportedOnceAndNotAtAllOnceDetached) {
+  const TemporaryFolder writable;
+  for (const auto& [folder, isDetached] :
+       {std::pair(fs::path("/dev/null/saves"), false), {fs::path(), false}, {writable.path(), true}}) {
+    Storage storage(folder);
+    if (isDetached) storage.detach();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(file_text_write("a.txt", "text"));
     EXPECT_FALSE(file_text_write("b.txt", "text"));
     EXPECT_EQ(file_text_read("a.txt"), std::nullopt);
-    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), isDetached ? 0 : 1);
   }
+  EXPECT_TRUE(fs::is_empty(writable.path()));
 }
 
 /// An environment variable set to `value`, or unset where that is null, while it lives.
