@@ -588,7 +588,7 @@ TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePla
     const char* name;
     int atOpening;
     std::function<void(const fs::path& file)> put;
-    double kept;
+    std::optional<double> kept;
   };
   const std::vector<Case> cases{
       {"nothing", 0, nullptr, 7},
@@ -605,17 +605,18 @@ TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePla
          fs::rename(saves / "plain", file);
        },
        5},
+      {"nothing, once the link has been met", 1, [](const fs::path& file) { fs::remove(file); }, std::nullopt},
   };
-  for (const auto& [name, atOpening, put, kept] : cases) {
-    SCOPED_TRACE(name);
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.name);
     fs::create_symlink(fs::relative(outside.path() / "mine.ini", saves), saves / "a.ini");
     int openings = 0;
     afterOpening = [&](const char* path) {
-      if (path == saves / "a.ini" && ++openings == atOpening) put(path);
+      if (path == saves / "a.ini" && ++openings == change.atOpening) change.put(path);
     };
     IniFile ini("a.ini");
     afterOpening = nullptr;
-    EXPECT_EQ(ini.read_real("s", "kept"), kept);
+    EXPECT_EQ(ini.read_real("s", "kept"), change.kept);
     ini.write_real("s", "kept", 8);
     EXPECT_TRUE(ini.save());
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "a.ini")));
@@ -649,16 +650,17 @@ TEST_F(Saves, ADiskThatFailsNeverLetsASaveBeTakenWholeNorReplaced) {
       {"a read of the damaged save as it is copied", damaged, failing("pread", "a.ini"),
        cannotSave + "what it holds cannot be kept beside it \\(Input/output error\\)"},
   };
-  for (const auto& [name, read, failure, said] : cases) {
-    SCOPED_TRACE(name);
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    const std::string& read = failure.read;
     file_text_write("a.ini", read);
     const auto save = [&] {
-      fault = failure;
+      fault = failure.fault;
       IniFile ini("a.ini");
       ini.write_real("s", "kept", 8);
       std::_Exit(ini.save() ? 1 : 0);
     };
-    EXPECT_EXIT(save(), testing::ExitedWithCode(0), testing::MatchesRegex(said + "\\. [^\n]*\n"));
+    EXPECT_EXIT(save(), testing::ExitedWithCode(0), testing::MatchesRegex(failure.said + "\\. [^\n]*\n"));
     EXPECT_TRUE(contents(saves / "a.ini") == read);
     EXPECT_THAT(files(), ElementsAre("a.ini"));
     // Once the disk works, as when the game is launched again.
@@ -677,8 +679,9 @@ TEST_F(Saves, ADiskThatFailsNeverLetsASaveBeTakenWholeNorReplaced) {
 
 TEST_F(Saves, WhatIsRenamedIsSyncedInItsFolderAndAFolderThatCannotBeSyncedFailsNoSave) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
-  for (const auto& [error, isSaved] : {std::pair(0, true), {EINVAL, true}, {EIO, false}}) {
-    SCOPED_TRACE(error);
+  for (const auto& [folderError, isSaved] : {std::pair(0, true), {EINVAL, true}, {EIO, false}}) {
+    SCOPED_TRACE(folderError);
+    const int error = folderError;
     file_text_write("a.ini", damaged);
     IniFile ini("a.ini");
     ini.write_real("s", "kept", 8);

@@ -29,10 +29,13 @@ Handle open_save(const std::filesystem::path& file, struct stat& status, std::er
     const Handle link(open(file.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat linkStatus {};
     std::array<char, PATH_MAX> target{};
-    if (!link || fstat(link.get(), &linkStatus) != 0) {
+    if (!link && errno == ENOENT) {
+      // Gone since it was met: looked at afresh.
+      continue;
+    } else if (!link || fstat(link.get(), &linkStatus) != 0) {
       error = last_error();
     } else if (!S_ISLNK(linkStatus.st_mode)) {
-      // Put there since the link was met: looked at afresh.
+      // Put there since the link was met.
       continue;
     } else if (linkStatus.st_uid != geteuid()) {
       error = std::make_error_code(std::errc::permission_denied);
