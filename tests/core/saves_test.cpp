@@ -269,6 +269,30 @@ TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {
   EXPECT_EQ(bytesOf(elsewhere.string()), whole);
 }
 
+TEST_F(Saves, ProgressOnADiskNotMountedYetIsLeftForWhenItIs) {
+  const engine::TemporaryFolder disk;
+  const fs::path mounted = disk.path() / "saves" / progressFile;
+  fs::create_symlink(mounted, saveFolder() / progressFile);
+  testing::internal::CaptureStderr();
+  relaunch();
+  arena();
+  scr_player_hitHazard(player());
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::MatchesRegex("Cannot read [^\n]*" + std::string(progressFile) + ": No such file or directory[^\n]*\n"));
+  EXPECT_TRUE(fs::is_symlink(saveFolder() / progressFile));
+  // Once the disk is there, the next game goes on from what it holds, and saves it as a file of its own.
+  fs::create_directories(mounted.parent_path());
+  std::ofstream(mounted) << "[playerStats]\r\nRetries=\"MTI=\"\r\n";
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 12);
+  arena();
+  scr_player_hitHazard(player());
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 13);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFolder() / progressFile)));
+}
+
 TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
   const std::vector<std::pair<const char*, std::function<void()>>> saves{
       {progressFile,
