@@ -46,13 +46,16 @@ class Denied {
     if (geteuid() == 0) {
       if (!fs::is_directory(path_)) fs::permissions(folder_, fs::perms::all);
       setfsuid(nobody);
+      setfsgid(nobody);
       EXPECT_EQ(setfsuid(-1), nobody);
+      EXPECT_EQ(setfsgid(-1), nobody);
     }
   }
   Denied(const Denied&) = delete;
   Denied& operator=(const Denied&) = delete;
   ~Denied() {
     setfsuid(geteuid());
+    setfsgid(getegid());
     fs::permissions(path_, rights_);
     fs::permissions(folder_, folderRights_);
   }
@@ -283,6 +286,30 @@ TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {
     fs::remove(saveFolder() / progressFile);
   }
   EXPECT_EQ(bytesOf(elsewhere.string()), whole);
+}
+
+TEST_F(Saves, ProgressOnADiskNotMountedYetIsLeftForWhenItIs) {
+  const engine::TemporaryFolder disk;
+  const fs::path mounted = disk.path() / "saves" / progressFile;
+  fs::create_symlink(mounted, saveFolder() / progressFile);
+  testing::internal::CaptureStderr();
+  relaunch();
+  arena();
+  scr_player_hitHazard(player());
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::MatchesRegex("Cannot read [^\n]*" + std::string(progressFile) + ": No such file or directory[^\n]*\n"));
+  EXPECT_TRUE(fs::is_symlink(saveFolder() / progressFile));
+  // Once the disk is there, the next game goes on from what it holds, and saves it as a file of its own.
+  fs::create_directories(mounted.parent_path());
+  std::ofstream(mounted) << "[playerStats]\r\nRetries=\"MTI=\"\r\n";
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 12);
+  arena();
+  scr_player_hitHazard(player());
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 13);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFolder() / progressFile)));
 }
 
 TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "platform/online/local_online.hpp"
+#include "platform/storage/reading.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own count of the heap, which it keeps in place of the C library's.
@@ -39,16 +40,34 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Set where a test plays a file system without second names for a file, as FAT is: then `linkat` fails as it does
-/// there.
-bool areLinksRefused = false;
 /// Set where a test plays a file system that cannot be asked not to replace a file by renaming, as some FUSE ones are.
 bool isNoReplaceRefused = false;
-/// What another program does at the moment a file has just been opened, or a draft is about to be renamed to `to`.
+/// What another program does at the moment a file has just been opened, or has failed to open, or a draft is about to
+/// be renamed to `to`.
 std::function<void(const char* path)> afterOpening;
 std::function<void(const char* to)> beforeRenaming;
 /// Set where a test plays a file system without locks: then `flock` fails with this.
 int lockFailure = 0;
+/// What a failing disk makes of a call (`read`, `pread`, `fsync`, `close` or `fchmod`) on a descriptor of `file` that
+/// gave `result`: the error it fails with instead, or 0.
+std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
+
+/// The call's result, or its failure as `fault` has it. Calls made by `fault` itself are left alone.
+ssize_t faulted(std::string_view call, const fs::path& file, ssize_t result) {
+  static thread_local bool isDeciding = false;
+  if (!fault || isDeciding || result < 0) return result;
+  isDeciding = true;
+  const int error = fault(call, file, result);
+  isDeciding = false;
+  if (error == 0) return result;
+  errno = error;
+  return -1;
+}
+
+fs::path file_of(int descriptor) {
+  std::error_code unknown;
+  return fault ? fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), unknown) : fs::path();
+}
 
 }  // namespace
 }  // namespace ixla::engine
@@ -59,14 +78,6 @@ extern "C" int flock(int file, int operation) noexcept {
     return -1;
   }
   return static_cast<int>(syscall(SYS_flock, file, operation));
-}
-
-extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept {
-  if (ixla::engine::areLinksRefused) {
-    errno = EPERM;
-    return -1;
-  }
-  return static_cast<int>(syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
@@ -88,8 +99,33 @@ extern "C" int open(const char* path, int flags, ...) {
     va_end(arguments);
   }
   const int file = static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
-  if (file >= 0 && ixla::engine::afterOpening) ixla::engine::afterOpening(path);
+  const int error = errno;
+  if (ixla::engine::afterOpening) ixla::engine::afterOpening(path);
+  errno = error;
   return file;
+}
+
+extern "C" ssize_t read(int file, void* bytes, size_t count) {
+  return ixla::engine::faulted("read", ixla::engine::file_of(file), syscall(SYS_read, file, bytes, count));
+}
+
+extern "C" ssize_t pread(int file, void* bytes, size_t count, off_t at) {
+  return ixla::engine::faulted("pread", ixla::engine::file_of(file), syscall(SYS_pread64, file, bytes, count, at));
+}
+
+extern "C" int fsync(int file) {
+  return static_cast<int>(ixla::engine::faulted("fsync", ixla::engine::file_of(file), syscall(SYS_fsync, file)));
+}
+
+extern "C" int fchmod(int file, mode_t permissions) noexcept {
+  // Where it fails, the permissions stay as they were.
+  if (ixla::engine::faulted("fchmod", ixla::engine::file_of(file), 0) != 0) return -1;
+  return static_cast<int>(syscall(SYS_fchmod, file, permissions));
+}
+
+extern "C" int close(int file) {
+  const auto closed = ixla::engine::file_of(file);
+  return static_cast<int>(ixla::engine::faulted("close", closed, syscall(SYS_close, file)));
 }
 
 namespace ixla::engine {
@@ -98,10 +134,10 @@ namespace {
 class Saves : public testing::Test {
  protected:
   ~Saves() override {
-    areLinksRefused = false;
     isNoReplaceRefused = false;
     afterOpening = nullptr;
     beforeRenaming = nullptr;
+    fault = nullptr;
   }
 
   /// What the save folder holds, by name, but the file that holds it for the game.
@@ -286,26 +322,20 @@ TEST_F(Saves, ADamagedFileIsKeptOnceHoweverOftenItsSaveFailsAndSavingGoesOnOnceI
   std::string damaged = "[s]\nkept=7\n";
   for (int key = 0; key < 100; ++key) damaged += "k" + std::to_string(key) + "=1234567890\n";
   damaged += "lost=\"";
-  for (const bool linksAreRefused : {false, true}) {
-    SCOPED_TRACE(linksAreRefused ? "without second names" : "with second names");
-    areLinksRefused = linksAreRefused;
-    file_text_write("a.ini", damaged);
-    // A full disk: with second names the copy is made and the file cannot be replaced, which is as if the game were
-    // stopped between the two; without them the copy cannot be written.
-    for (int launch = 0; launch < 3; ++launch) {
-      EXPECT_EXIT(launchAndSave(1000), testing::ExitedWithCode(0), "Cannot save [^\n]*a.ini: ");
-    }
-    EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "");
-    // The same damage once more, in a file of its own.
-    fs::remove(saves / "a.ini");
-    file_text_write("a.ini", damaged);
-    EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "it is kept whole as [^\n]*a.ini.damaged\\.");
-    EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
-    EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
-    EXPECT_EQ(fs::hard_link_count(saves / "a.ini.damaged"), 1U);
-    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
-    fs::remove_all(saves);
+  file_text_write("a.ini", damaged);
+  // A full disk: the copy cannot be written.
+  for (int launch = 0; launch < 3; ++launch) {
+    EXPECT_EXIT(launchAndSave(1000), testing::ExitedWithCode(0), "Cannot save [^\n]*a.ini: ");
   }
+  EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "");
+  // The same damage once more, in a file of its own.
+  fs::remove(saves / "a.ini");
+  file_text_write("a.ini", damaged);
+  EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "it is kept whole as [^\n]*a.ini.damaged\\.");
+  EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
+  EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
+  EXPECT_EQ(fs::hard_link_count(saves / "a.ini.damaged"), 1U);
+  EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
 }
 
 TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
@@ -313,7 +343,6 @@ TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
   const std::string damaged = "[s]\nkept=7\n[" + std::string(3000, 'x') + "]\nlost=1\n";
   file_text_write("a.ini", damaged);
   const auto saveOnceThereIsRoom = [&] {
-    areLinksRefused = true;
     rlimit all{};
     getrlimit(RLIMIT_FSIZE, &all);
     limitFilesTo(2000);
@@ -337,7 +366,6 @@ TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
 
 TEST_F(Saves, WhatIsPutWhereACopyIsAboutToBeNamedStaysWholeAndIsTheCopyIfItHoldsTheSameBytes) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
-  areLinksRefused = true;
   for (const bool cannotBeAskedNotToReplace : {false, true}) {
     for (const std::string& theirs : {std::string("theirs"), damaged}) {
       SCOPED_TRACE((cannotBeAskedNotToReplace ? "it cannot be asked not to replace, " : "") + theirs);
@@ -402,7 +430,62 @@ TEST_F(Saves, OnlyAPlainFileOfTheSameBytesIsTheCopy) {
   }
 }
 
-TEST_F(Saves, AmongManyCopiesANewOneTakesTheFirstFreeNumber) {
+TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  // Narrower than what drafts are made with, and wider than the mask lets through.
+  for (const auto& [permissions, mask] : {std::pair(fs::perms(0600), mode_t{022}), {fs::perms(0640), 077}}) {
+    SCOPED_TRACE(static_cast<int>(permissions));
+    const mode_t oldMask = umask(mask);
+    file_text_write("a.ini", damaged);
+    fs::permissions(saves / "a.ini", permissions);
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    // The draft of the save, not that of its copy, never reaches the disk, as a kill or a full disk would leave it.
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      const bool isSavesDraft = file.filename().string().starts_with("a.ini.new.") && contents(file) != damaged;
+      return call == "fsync" && isSavesDraft ? EIO : 0;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ini.save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept whole as"));
+    fault = nullptr;
+    // Then the player puts a backup back with `cp`, which writes into the save.
+    std::ofstream(saves / "a.ini") << "[s]\nkept=5\n";
+    EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
+    EXPECT_EQ(fs::status(saves / "a.ini.damaged").permissions(), permissions);
+    EXPECT_TRUE(ini.save());
+    EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
+    EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
+    umask(oldMask);
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, WhereACopysPermissionsCannotBeSetItIsMadeOnlyIfNoWiderThanItsFile) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  const mode_t oldMask = umask(022);
+  // As on FAT, where all files have the permissions that the file system was mounted with.
+  fault = [](std::string_view call, const fs::path& /*file*/, ssize_t /*result*/) {
+    return call == "fchmod" ? EPERM : 0;
+  };
+  for (const auto& [permissions, isKept] : {std::pair(fs::perms(0644), true), {fs::perms(0600), false}}) {
+    SCOPED_TRACE(static_cast<int>(permissions));
+    file_text_write("a.ini", damaged);
+    fs::permissions(saves / "a.ini", permissions);
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ini.save(), isKept);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(isKept ? "kept whole as" : "cannot be kept beside it (Operation not permitted)"));
+    EXPECT_EQ(fs::exists(saves / "a.ini.damaged"), isKept);
+    EXPECT_EQ(contents(saves / "a.ini") == damaged, !isKept);
+    fs::remove_all(saves);
+  }
+  umask(oldMask);
+}
+
+TEST_F(Saves, AmongManyCopiesANewOneTakesTheFirstFreeNumberAndNoOtherNameIsACopy) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
   fs::create_directories(saves);
   // Other damage of the same length, kept by earlier games, numbered but for one gap.
@@ -410,6 +493,10 @@ TEST_F(Saves, AmongManyCopiesANewOneTakesTheFirstFreeNumber) {
     const std::string name = number == 1 ? "a.ini.damaged" : "a.ini.damaged." + std::to_string(number);
     if (number != 7'000) std::ofstream(saves / name) << std::setw(static_cast<int>(damaged.size())) << number;
   }
+  // The player's own files, which hold these bytes but are not named as the game names copies.
+  const std::vector<std::string> others{"a.ini.damaged.02", "a.ini.damaged.1234567890",
+                                        "a.ini.damaged.99999999999999999999", "a.ini.damaged.2x", "a.ini.damaged."};
+  for (const std::string& name : others) std::ofstream(saves / name) << damaged;
   file_text_write("a.ini", damaged);
   IniFile ini("a.ini");
   ini.write_real("s", "kept", 8);
@@ -419,6 +506,7 @@ TEST_F(Saves, AmongManyCopiesANewOneTakesTheFirstFreeNumber) {
               testing::HasSubstr("kept whole as " + (saves / "a.ini.damaged.7000").string() + "."));
   EXPECT_EQ(contents(saves / "a.ini.damaged.7000"), damaged);
   EXPECT_FALSE(fs::exists(saves / "a.ini.damaged.10001"));
+  for (const std::string& name : others) EXPECT_EQ(contents(saves / name), damaged) << name;
 }
 
 TEST_F(Saves, TwoGamesSavingOneFileAtOnceBothSave) {
@@ -454,6 +542,234 @@ TEST_F(Saves, AFileReplacedWhileItIsReadIsReadWhole) {
   EXPECT_TRUE(isReplaced);
   EXPECT_EQ(ini.read_real("s", "end"), 1);
   EXPECT_EQ(ini.read_real("s", "k299"), 1);
+}
+
+TEST_F(Saves, WhatIsAtASavesNameButCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
+  const TemporaryFolder outside;
+  const fs::path secret = outside.path() / "secret.ini";
+  std::ofstream(secret) << "[s]\nkept=7\n";
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file)> plant;
+    const char* said;
+  };
+  const auto linkTo = [](const fs::path& target, uid_t owner) {
+    return [=](const fs::path& file) {
+      fs::create_symlink(target, file);
+      lchown(file.c_str(), owner, owner);
+    };
+  };
+  constexpr uid_t someoneElse = 65534;
+  const std::vector<Case> cases{
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "Is a directory"},
+      {"a pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }, "Operation not supported"},
+      {"another's link to the player's file", linkTo(secret, someoneElse), "Permission denied"},
+      {"a link to a disk not mounted yet", linkTo(outside.path() / "disk/a.ini", geteuid()),
+       "No such file or directory"},
+      {"a link to a folder", linkTo(outside.path(), geteuid()), "Is a directory"},
+      {"a link to a pipe", linkTo(outside.path() / "pipe", geteuid()), "Operation not supported"},
+  };
+  mkfifo((outside.path() / "pipe").c_str(), 0600);
+  for (const auto& [name, plant, said] : cases) {
+    SCOPED_TRACE(name);
+    fs::create_directories(saves);
+    plant(saves / "a.ini");
+    const fs::file_status planted = fs::symlink_status(saves / "a.ini");
+    const auto readAndSave = [] {
+      // Long enough for any save: one that waits on a pipe waits for ever.
+      alarm(60);
+      const bool isThere = file_exists("a.ini");
+      IniFile ini("a.ini");
+      ini.write_real("s", "kept", 8);
+      const bool isSaved = ini.save() || IniFile("a.ini").save();
+      std::_Exit(isThere && ini.read_real("s", "kept") == 8 && !isSaved ? 0 : 1);
+    };
+    EXPECT_EXIT(readAndSave(), testing::ExitedWithCode(0),
+                testing::MatchesRegex("Cannot read [^\n]*a.ini: " + std::string(said) + "\\. [^\n]*\n"));
+    EXPECT_EQ(fs::symlink_status(saves / "a.ini").type(), planted.type());
+    EXPECT_THAT(files(), ElementsAre("a.ini"));
+    fs::remove_all(saves);
+  }
+  EXPECT_EQ(contents(secret), "[s]\nkept=7\n");
+}
+
+TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePlayersOwnFile) {
+  const TemporaryFolder outside;
+  std::ofstream(outside.path() / "mine.ini") << "[s]\nkept=7\n";
+  std::ofstream(outside.path() / "secret.ini") << "[s]\nkept=9\n";
+  fs::create_directories(saves);
+  // Another program puts something at the name at the n-th time the game opens it.
+  struct Case {
+    const char* name;
+    int atOpening;
+    std::function<void(const fs::path& file)> put;
+    std::optional<double> kept;
+  };
+  const std::vector<Case> cases{
+      {"nothing", 0, nullptr, 7},
+      {"another's link, once the player's has been looked at", 2,
+       [&](const fs::path& file) {
+         fs::create_symlink(outside.path() / "secret.ini", saves / "theirs");
+         lchown((saves / "theirs").c_str(), 65534, 65534);
+         fs::rename(saves / "theirs", file);
+       },
+       7},
+      {"a file, once the link has been met", 1,
+       [&](const fs::path& file) {
+         std::ofstream(saves / "plain") << "[s]\nkept=5\n";
+         fs::rename(saves / "plain", file);
+       },
+       5},
+      {"nothing, once the link has been met", 1, [](const fs::path& file) { fs::remove(file); }, std::nullopt},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.name);
+    fs::create_symlink(fs::relative(outside.path() / "mine.ini", saves), saves / "a.ini");
+    int openings = 0;
+    afterOpening = [&](const char* path) {
+      if (path == saves / "a.ini" && ++openings == change.atOpening) change.put(path);
+    };
+    IniFile ini("a.ini");
+    afterOpening = nullptr;
+    EXPECT_EQ(ini.read_real("s", "kept"), change.kept);
+    ini.write_real("s", "kept", 8);
+    EXPECT_TRUE(ini.save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "a.ini")));
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    EXPECT_EQ(contents(outside.path() / "mine.ini"), "[s]\nkept=7\n");
+    fs::remove(saves / "a.ini");
+  }
+}
+
+TEST_F(Saves, ADiskThatFailsNeverLetsASaveBeTakenWholeNorReplaced) {
+  const std::string whole = "[s]\nkept=7\n";
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  const auto failing = [](std::string_view failed, const char* name) {
+    return [=](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      return call == failed && file.filename().string().starts_with(name) ? EIO : 0;
+    };
+  };
+  struct Case {
+    const char* name;
+    const std::string& read;
+    std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
+    std::string said;
+  };
+  const std::string cannotSave = "Cannot save [^\n]*a.ini: ";
+  const std::vector<Case> cases{
+      {"a read of the save", whole, failing("read", "a.ini"), "Cannot read [^\n]*a.ini: Input/output error"},
+      {"the draft's sync", whole, failing("fsync", "a.ini.new."), cannotSave + "Input/output error"},
+      {"the draft's close", whole, failing("close", "a.ini.new."), cannotSave + "Input/output error"},
+      {"the copy's sync", damaged, failing("fsync", "a.ini.new."),
+       cannotSave + "what it holds cannot be kept beside it \\(Input/output error\\)"},
+      {"a read of the damaged save as it is copied", damaged, failing("pread", "a.ini"),
+       cannotSave + "what it holds cannot be kept beside it \\(Input/output error\\)"},
+  };
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    const std::string& read = failure.read;
+    file_text_write("a.ini", read);
+    const auto save = [&] {
+      fault = failure.fault;
+      IniFile ini("a.ini");
+      ini.write_real("s", "kept", 8);
+      std::_Exit(ini.save() ? 1 : 0);
+    };
+    EXPECT_EXIT(save(), testing::ExitedWithCode(0), testing::MatchesRegex(failure.said + "\\. [^\n]*\n"));
+    EXPECT_TRUE(contents(saves / "a.ini") == read);
+    EXPECT_THAT(files(), ElementsAre("a.ini"));
+    // Once the disk works, as when the game is launched again.
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("kept whole as") != std::string::npos, read == damaged);
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    if (read == damaged) {
+      EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
+    }
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, WhatIsRenamedIsSyncedInItsFolderAndAFolderThatCannotBeSyncedFailsNoSave) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  for (const auto& [folderError, isSaved] : {std::pair(0, true), {EINVAL, true}, {EIO, false}}) {
+    SCOPED_TRACE(folderError);
+    const int error = folderError;
+    file_text_write("a.ini", damaged);
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    // What the folder holds at each of its syncs.
+    std::vector<std::pair<std::string, bool>> synced;
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      if (call != "fsync" || file != saves) return 0;
+      synced.emplace_back(contents(saves / "a.ini"), fs::exists(saves / "a.ini.damaged"));
+      return error;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ini.save(), isSaved);
+    fault = nullptr;
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("Cannot save") != std::string::npos, !isSaved);
+    // The copy reaches the disk before the save is replaced, and then the save does.
+    EXPECT_THAT(synced, testing::Contains(std::pair(damaged, true)));
+    EXPECT_THAT(synced, testing::Contains(std::pair(contents(saves / "a.ini"), true)));
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, ReadingAFileThatNeverEndsCostsBoundedMemory) {
+  fs::create_directories(saves);
+  // As long as four of what is read at most, and sparse, so that it takes no room.
+  fs::resize_file((std::ofstream(saves / "a.ini"), saves / "a.ini"), 4 * disk::longest_read);
+  std::uintmax_t bytesRead = 0;
+  fault = [&](std::string_view call, const fs::path& file, ssize_t result) {
+    if (call == "read" && file == saves / "a.ini") bytesRead += result;
+    return 0;
+  };
+  EXPECT_EQ(file_text_read("a.ini").value().size(), disk::longest_read);
+  EXPECT_EQ(bytesRead, disk::longest_read + 1);
+}
+
+TEST_F(Saves, AFileLongerThanIsReadIsKeptWholeThoughWhatIsReadIsSound) {
+  const std::string longer = "[s]\nkept=7\n" + std::string(disk::longest_read, '\n') + "[t]\nlast=1\n";
+  file_text_write("a.ini", longer);
+  IniFile ini("a.ini");
+  EXPECT_EQ(ini.read_real("s", "kept"), 7);
+  EXPECT_EQ(ini.read_real("t", "last"), std::nullopt);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ini.save());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot read all of"));
+  EXPECT_TRUE(contents(saves / "a.ini.damaged") == longer);
+}
+
+TEST_F(Saves, ACopyThatCannotBeComparedIsNotTakenForTheCopy) {
+  const std::string damaged = "[s]\nkept=7\nlost=\"";
+  // Of the same length: only its bytes tell it from the copy.
+  const std::string other = "[s]\nkept=1\nlost=\"";
+  for (const char* failing : {"a.ini", "a.ini.damaged"}) {
+    SCOPED_TRACE(failing);
+    file_text_write("a.ini", damaged);
+    std::ofstream(saves / "a.ini.damaged") << other;
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    // The first read of the file as the two are compared.
+    bool hasFailed = false;
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      if (call != "pread" || file.filename() != failing || std::exchange(hasFailed, true)) return 0;
+      return EIO;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    fault = nullptr;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("kept whole as " + (saves / "a.ini.damaged.2").string() + "."));
+    EXPECT_EQ(contents(saves / "a.ini.damaged"), other);
+    EXPECT_EQ(contents(saves / "a.ini.damaged.2"), damaged);
+    fs::remove_all(saves);
+  }
 }
 
 /// What the heap has handed out and not taken back.
@@ -494,15 +810,63 @@ TEST_F(Saves, WhatAFileCostsToReadIsBoundedByWhatItsEntriesCost) {
   }
 }
 
-TEST(UnwritableSaves, AreReportedOnce) {
-  for (const char* folder : {"/dev/null/saves", ""}) {
-    const Storage storage(folder);
+TEST(UnwritableSaves, AreReportedOnceAsEachSpellOfFailuresBegins) {
+  const TemporaryFolder folder;
+  struct Case {
+    const char* name;
+    /// The files saved in turn, each with whether its save fails.
+    std::vector<std::pair<const char*, bool>> saves;
+    int said;
+  };
+  const std::vector<Case> cases{
+      {"the folder fails, comes back and fails again",
+       {{"a.ini", true}, {"b.ini", true}, {"a.ini", false}, {"b.ini", false}, {"a.ini", true}, {"b.ini", true}},
+       2},
+      {"one file fails while another succeeds",
+       {{"a.ini", true}, {"b.ini", false}, {"a.ini", true}, {"b.ini", false}},
+       1},
+      {"one of two files comes back", {{"a.ini", true}, {"b.ini", true}, {"a.ini", false}, {"a.ini", true}}, 1},
+  };
+  bool isFailing = false;
+  fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+    return isFailing && call == "fsync" && file.filename().string().find(".new.") != std::string::npos ? EIO : 0;
+  };
+  for (const auto& [name, saved, said] : cases) {
+    SCOPED_TRACE(name);
+    const Storage storage(folder.path() / name);
+    testing::internal::CaptureStderr();
+    for (const auto& [file, fails] : saved) {
+      isFailing = fails;
+      EXPECT_EQ(file_text_write(file, "[s]\r\n"), !fails) << file;
+    }
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), said);
+  }
+  fault = nullptr;
+}
+
+/// What a folder holds: each name, and the bytes of what is a file.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> held;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    held[entry.path().filename()] = entry.is_regular_file() ? contents(entry.path()) : "";
+  }
+  return held;
+}
+
+TEST(UnwritableSaves, AreReportedOnceAndNotAtAllOnceDetached) {
+  const TemporaryFolder writable;
+  for (const auto& [folder, isDetached] :
+       {std::pair(fs::path("/dev/null/saves"), false), {fs::path(), false}, {writable.path(), true}}) {
+    Storage storage(folder);
+    if (isDetached) storage.detach();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(file_text_write("a.txt", "text"));
     EXPECT_FALSE(file_text_write("b.txt", "text"));
-    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
     EXPECT_EQ(file_text_read("a.txt"), std::nullopt);
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), isDetached ? 0 : 1);
   }
+  // Only what holds the folder for the game.
+  EXPECT_THAT(snapshot(writable.path()), ElementsAre(testing::Key("ixla.lock")));
 }
 
 /// An environment variable set to `value`, or unset where that is null, while it lives.
@@ -579,15 +943,6 @@ TEST(SaveFolder, IsMadeForThePlayerAloneAndOneThereKeepsItsMode) {
   }
   EXPECT_EQ(modeOf(home.path()), fs::perms(0755));
   umask(usualMask);
-}
-
-/// What a folder holds: each name, and the bytes of what is a file.
-std::map<std::string, std::string> snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> held;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    held[entry.path().filename()] = entry.is_regular_file() ? contents(entry.path()) : "";
-  }
-  return held;
 }
 
 /// A game on the folder in a process of its own, until it is killed.
@@ -807,11 +1162,24 @@ TEST_F(Saves, DraftsOfOthersAreNeitherFollowedNorTouchedAndStaleOnesAreCleared) 
   std::ofstream(draft(".2.1")) << "[unlocked]\r\n";
   fs::create_symlink(outside.path() / "theirs", draft(".3.1"));
   std::ofstream(draft(".4.1")) << "[unlocked]\r\n";
-  for (const auto& [stale, time] : {std::pair(".2.1", std::time_t{1'000'000'000}),
-                                    {".3.1", 1'000'000'000},
-                                    {".4.1", std::time(nullptr) + 2 * 60 * 60}}) {
+  // A live game's, which a slow disk has held for a while, and the player's own files, however old.
+  const std::vector<std::string> kept{".5.1", ".6.1", ".backup", ".01.1", ".1.1x", ".1.", ".1", "..1"};
+  for (const std::string& name : kept) std::ofstream(draft(name)) << "[unlocked]\r\n";
+  const std::time_t now = std::time(nullptr);
+  for (const auto& [name, time] : std::vector<std::pair<std::string, std::time_t>>{{".2.1", 1'000'000'000},
+                                                                                   {".3.1", 1'000'000'000},
+                                                                                   {".4.1", now + 2 * 60 * 60},
+                                                                                   {".5.1", now - 30 * 60},
+                                                                                   {".6.1", now + 30 * 60},
+                                                                                   {"", 1'000'000'000},
+                                                                                   {".backup", 1'000'000'000},
+                                                                                   {".01.1", 1'000'000'000},
+                                                                                   {".1.1x", 1'000'000'000},
+                                                                                   {".1.", 1'000'000'000},
+                                                                                   {".1", 1'000'000'000},
+                                                                                   {"..1", 1'000'000'000}}) {
     const std::array times{timespec{.tv_sec = time, .tv_nsec = 0}, timespec{.tv_sec = time, .tv_nsec = 0}};
-    utimensat(AT_FDCWD, draft(stale).c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
+    utimensat(AT_FDCWD, draft(name).c_str(), times.data(), AT_SYMLINK_NOFOLLOW);
   }
   {
     const LocalOnline online;
@@ -826,6 +1194,7 @@ TEST_F(Saves, DraftsOfOthersAreNeitherFollowedNorTouchedAndStaleOnesAreCleared) 
   EXPECT_TRUE(fs::exists(draft('.' + std::to_string(getpid()) + ".150")));
   for (const char* stale : {".2.1", ".3.1", ".4.1"})
     EXPECT_FALSE(fs::exists(fs::symlink_status(draft(stale)))) << stale;
+  for (const std::string& name : kept) EXPECT_EQ(contents(draft(name)), "[unlocked]\r\n") << name;
 }
 
 TEST(LeaderboardReplies, MalformedOnesAreRejected) {

@@ -31,15 +31,6 @@ bool keeps(const fs::path& copy, int read, std::uintmax_t size) {
   return handle && have_same_bytes(read, size, handle.get(), status.st_size);
 }
 
-/// Whether the file opened as `read` is still the one at its name, and has no other: not one that has been put there
-/// since, nor one that a link leads to or that has a name elsewhere.
-bool is_only_at(const fs::path& file, int read) {
-  struct stat atName {};
-  struct stat opened {};
-  return lstat(file.c_str(), &atName) == 0 && fstat(read, &opened) == 0 && atName.st_dev == opened.st_dev &&
-         atName.st_ino == opened.st_ino && opened.st_nlink == 1;
-}
-
 std::error_code copy_bytes(int from, int to) {
   std::array<char, chunk_size> chunk;
   for (off_t at = 0;;) {
@@ -52,17 +43,22 @@ std::error_code copy_bytes(int from, int to) {
   }
 }
 
-/// `read` under the name `copy` as well, or else its bytes, written as safely as a save. Where the name is taken,
+/// Gives the draft the permissions of what it copies. Some file systems, as FAT, give all their files the same ones
+/// and cannot change them: there a copy is no wider than what it copies anyway.
+std::error_code narrow_to(int draft, mode_t permissions) {
+  if (fchmod(draft, permissions) == 0) return {};
+  const std::error_code error = last_error();
+  struct stat status {};
+  return fstat(draft, &status) == 0 && (status.st_mode & 0777 & ~permissions) == 0 ? std::error_code() : error;
+}
+
+/// The bytes of `read`, written as safely as a save, with its permissions and no wider. Where the name is taken,
 /// `file_exists`.
-std::error_code make_copy(const fs::path& file, int read, const fs::path& copy) {
-  // A second name costs no room, and once the file is replaced no other name can change what it holds.
-  if (is_only_at(file, read)) {
-    const std::string opened = "/proc/self/fd/" + std::to_string(read);
-    if (linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, copy.c_str(), AT_SYMLINK_FOLLOW) == 0) return {};
-    // Some file systems have no second names: FAT and exFAT, and some network shares.
-    if (errno == EEXIST) return last_error();
-  }
-  return publish(file, copy, false, [&](int draft) { return copy_bytes(read, draft); });
+std::error_code make_copy(const fs::path& file, int read, mode_t permissions, const fs::path& copy) {
+  return publish(file, copy, false, [&](int draft) {
+    const std::error_code error = narrow_to(draft, permissions);
+    return error ? error : copy_bytes(read, draft);
+  });
 }
 
 }  // namespace
@@ -75,8 +71,7 @@ std::vector<Copy> copies_of(const fs::path& file) {
     const std::string_view number = std::string_view(name).substr(std::min(name.size(), first.size() + 1));
     if (name == first) {
       copies.push_back({1, file.parent_path() / name});
-    } else if (name.starts_with(numbered) && !number.empty() && number.size() < 10 && number.front() != '0' &&
-               std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+    } else if (name.starts_with(numbered) && is_number_in_name(number)) {
       copies.push_back({std::stoull(std::string(number)), file.parent_path() / name});
     }
   }
@@ -124,7 +119,8 @@ fs::path keep_copy(const fs::path& file, int read, std::error_code& error) {
     while (listed != copies.end() && listed->number < number) ++listed;
     if (listed != copies.end() && listed->number == number) continue;
     const fs::path copy = copy_name(file, number);
-    if (const std::error_code made = make_copy(file, read, copy); made != std::errc::file_exists) {
+    if (const std::error_code made = make_copy(file, read, status.st_mode & 0777, copy);
+        made != std::errc::file_exists) {
       error = made;
       // On the disk before the file is replaced. A folder that cannot be synced fails the replacing instead.
       if (!error) sync_folder(file.parent_path());

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -95,13 +96,23 @@ std::vector<std::string> names_in(const fs::path& folder) {
   return names;
 }
 
+bool is_number_in_name(std::string_view text) {
+  return !text.empty() && text.size() < 10 && text.front() != '0' &&
+         std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 void clear_stale_drafts(const fs::path& file) {
-  // NAME.new, and NAME.new.PROCESS.NUMBER: the drafts of the file, whichever game made them.
-  const std::string draft = file.filename().string() + ".new";
-  const std::string numbered = draft + '.';
+  // NAME.new.PROCESS.NUMBER: the drafts of the file, whichever game made them. Any other name is the player's.
+  const std::string prefix = file.filename().string() + ".new.";
   const std::time_t now = std::time(nullptr);
   for (const std::string& name : names_in(file.parent_path())) {
-    if (name != draft && !name.starts_with(numbered)) continue;
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view numbers = std::string_view(name).substr(prefix.size());
+    const std::size_t dot = numbers.find('.');
+    if (dot == std::string_view::npos || !is_number_in_name(numbers.substr(0, dot)) ||
+        !is_number_in_name(numbers.substr(dot + 1))) {
+      continue;
+    }
     const fs::path path = file.parent_path() / name;
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0 &&

@@ -23,6 +23,9 @@ std::error_code sync_folder(const std::filesystem::path& folder);
 /// Writes beside the file and then renames, so that a crash, a full disk or a power loss leaves the old one whole.
 std::error_code replace_file(const std::filesystem::path& file, std::string_view text);
 
+/// Whether the text is a number as the game writes one into a name: nine digits at most, and no leading zero.
+bool is_number_in_name(std::string_view text);
+
 /// The names of what lies in the folder, as far as it can be listed.
 std::vector<std::string> names_in(const std::filesystem::path& folder);
 

@@ -9,7 +9,7 @@
 namespace ixla {
 
 // Files are named plainly and lie in the player's save folder. A write replaces the file whole or not at all; one that
-// fails returns false, and the first to fail says so on standard error.
+// fails returns false, and the first to fail in each spell of failures says so on standard error.
 
 bool file_exists(std::string_view name);
 std::optional<std::string> file_text_read(std::string_view name);

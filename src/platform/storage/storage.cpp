@@ -48,18 +48,18 @@ Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
 }
 
 bool Storage::exists(std::string_view name) const {
-  std::error_code unreadable;
-  return !folder_.empty() && fs::is_regular_file(folder_ / name, unreadable);
+  std::error_code unknown;
+  return !folder_.empty() && fs::exists(fs::symlink_status(folder_ / name, unknown));
 }
 
 std::optional<std::string> Storage::read(std::string_view name) {
-  if (!exists(name) || unreadable_.contains(name)) return std::nullopt;
+  if (folder_.empty() || unreadable_.contains(name)) return std::nullopt;
   struct stat status {};
   std::error_code error;
-  auto read = std::make_shared<disk::Handle>(disk::open_plain_file(folder_ / name, status, error));
+  auto read = std::make_shared<disk::Handle>(disk::open_save(folder_ / name, status, error));
+  if (!error && !*read) return std::nullopt;
   std::string text;
   if (!error) error = disk::read_start(*read, status.st_size, text);
-  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
   if (error) {
     unreadable_.emplace(name);
     std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
@@ -94,16 +94,18 @@ bool Storage::write(std::string_view name, std::string_view text) {
     if (error) {
       failure = "what it holds cannot be kept beside it (" + error.message() + ")";
     } else if (error = disk::replace_file(file, text); !error) {
+      if (const auto failed = failing_.find(name); failed != failing_.end()) failing_.erase(failed);
       return true;
     } else {
       failure = error.message();
     }
   }
-  if (!hasComplained_) {
+  // Said as a spell of failures begins, not at each save that fails within it.
+  if (failing_.empty() && !isQuiet_) {
     std::cerr << "Cannot save " << (folder_ / name).string() << ": " << failure
               << ". The game goes on, but progress may not be kept.\n";
   }
-  hasComplained_ = true;
+  failing_.emplace(name);
   return false;
 }
 
@@ -139,7 +141,7 @@ bool Storage::is_kept(std::string_view name, const std::function<bool(std::strin
 
 void Storage::detach() {
   folder_.clear();
-  hasComplained_ = true;
+  isQuiet_ = true;
 }
 
 fs::path user_save_folder(const char* game) {

@@ -31,12 +31,13 @@ class Storage : public Current<Storage> {
   /// An empty path is a folder that can be neither read nor written.
   explicit Storage(std::filesystem::path folder);
 
+  /// Whether anything is at the name, be it a file that cannot be read.
   bool exists(std::string_view name) const;
   /// Of a file far larger than any save, only the beginning. One that is there but cannot be read is never written
   /// over from then on, and that is said once.
   std::optional<std::string> read(std::string_view name);
-  /// Replaces the file whole or not at all, and never touches a draft of another game's. Only the first failure is
-  /// reported.
+  /// Replaces the file whole or not at all, and never touches a draft of another game's. The first failure of each
+  /// spell of failures is reported.
   bool write(std::string_view name, std::string_view text);
 
   /// Why a file must be kept beside itself: it was read only in part, or a save of it must leave entries out.
@@ -65,7 +66,9 @@ class Storage : public Current<Storage> {
   std::map<std::string, Read, std::less<>> lastRead_;
   std::map<std::string, std::vector<ToKeep>, std::less<>> toKeep_;
   std::set<std::string, std::less<>> draftsCleared_;
-  bool hasComplained_ = false;
+  /// The files whose last save failed: a spell of failures lasts until each of them is saved again.
+  std::set<std::string, std::less<>> failing_;
+  bool isQuiet_ = false;
 };
 
 /// Where this user's saves of `game` belong; empty when there is no such place.
