@@ -49,5 +49,26 @@ TEST_F(RecordedWays, AreLeftOutIfThePlayerDiesOnThemNamingTheWay) {
   EXPECT_EQ(recording.replay, "");
 }
 
+TEST_F(RecordedWays, AWayThatCannotBeBegunIsNotRecordedAndItsFaultIsNamed) {
+  const std::vector<Way> ways = waysOf(roomNamed("gs01_spawnCenter"));
+  const auto fromLeft = std::ranges::find(ways, "arrival 48 410 -> weapon station 856 172", &Way::name);
+  ASSERT_NE(fromLeft, ways.end());
+  const auto from = [&](Point place) {
+    Way way = *fromLeft;
+    way.start.place = place;
+    return way;
+  };
+  const std::pair<Way, std::string> cases[]{
+      {from({8, 352}), "the player begins inside the ground"},
+      {from({48, 9999}), "the player dies where it begins"},
+  };
+  for (const auto& [way, fault] : cases) {
+    SCOPED_TRACE(fault);
+    const Recording recording = record(session(), way);
+    EXPECT_THAT(recording.fault, testing::MatchesRegex(fault));
+    EXPECT_EQ(recording.replay, "");
+  }
+}
+
 }  // namespace
 }  // namespace ixla::routes
