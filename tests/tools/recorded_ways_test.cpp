@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "routes/recording.hpp"
 #include "session/session.hpp"
@@ -49,18 +50,29 @@ TEST_F(RecordedWays, AreLeftOutIfThePlayerDiesOnThemNamingTheWay) {
   EXPECT_EQ(recording.replay, "");
 }
 
-TEST_F(RecordedWays, AWayThatCannotBeBegunIsNotRecordedAndItsFaultIsNamed) {
+TEST_F(RecordedWays, AWayThatCannotBeFoundOrBegunIsNotRecordedAndItsFaultIsNamed) {
   const std::vector<Way> ways = waysOf(roomNamed("gs01_spawnCenter"));
   const auto fromLeft = std::ranges::find(ways, "arrival 48 410 -> weapon station 856 172", &Way::name);
   ASSERT_NE(fromLeft, ways.end());
-  const auto from = [&](Point place) {
+  const auto changed = [&](const std::function<void(Way&)>& change) {
     Way way = *fromLeft;
-    way.start.place = place;
+    change(way);
     return way;
   };
   const std::pair<Way, std::string> cases[]{
-      {from({8, 352}), "the player begins inside the ground"},
-      {from({48, 9999}), "the player dies where it begins"},
+      {changed([](Way& way) {
+         way.start.place = {8, 352};
+       }),
+       "the player begins inside the ground"},
+      {changed([](Way& way) {
+         way.start.place = {48, 9999};
+       }),
+       "the player dies where it begins"},
+      // A goal that the room does not hold.
+      {changed([](Way& way) {
+         way.goal.place = {-500, -500};
+       }),
+       "(not found|sealed off); got as far as .+; came nearest at .+, [0-9]+ pixels away"},
   };
   for (const auto& [way, fault] : cases) {
     SCOPED_TRACE(fault);
