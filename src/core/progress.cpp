@@ -14,16 +14,19 @@ std::string fileName() { return "ixla_dataLoss" + global.dataPrefix + ".ini"; }
 
 std::string stageKey(int stage) { return "LvL" + string(stage); }
 
-// A missing key gives `absent`, and a stored text that holds no number reads as 0.
+// A missing key gives `absent`, and a stored text that holds no number reads as 0. One that is more or less than a
+// number is damage.
 
 double readPlain(const IniFile& file, std::string_view section, std::string_view key, double absent) {
-  const auto stored = file.read_string(section, key);
-  return stored ? real(*stored).value_or(0) : absent;
+  return file.read_string(section, key) ? file.read_real(section, key).value_or(0) : absent;
 }
 
 double readEncoded(const IniFile& file, std::string_view section, std::string_view key, double absent) {
   const auto stored = file.read_string(section, key);
-  return stored ? real(base64_decode(*stored).value_or("")).value_or(0) : absent;
+  if (!stored) return absent;
+  const std::string text = base64_decode(*stored).value_or("");
+  if (!is_real(text)) file.mark_damaged(section, key);
+  return real(text).value_or(0);
 }
 
 int wholeUpTo(double value, int highest) { return round(clamp(value, 0, highest)); }

@@ -7,6 +7,7 @@
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
+#include "core/scores.hpp"
 #include "platform/storage/storage.hpp"
 #include "player/death.hpp"
 #include "support/game_test.hpp"
@@ -231,6 +232,98 @@ TEST_F(Saves, ADamagedFileKeptOnceIsNotKeptAgainAndItsSavesGoOn) {
   EXPECT_EQ(global.totalRetries, 13);
   EXPECT_FALSE(fs::exists(saveFolder() / (kept + ".100")));
   EXPECT_EQ(bytesOf(kept + ".99"), damaged);
+}
+
+TEST_F(Saves, AValueNotAsTheGameWritesItIsKeptWholeOnceBeforeItIsWrittenOver) {
+  const auto die = [&] {
+    arena();
+    scr_player_hitHazard(player());
+  };
+  const auto rebind = [&] {
+    globalInput().rebind({vk_left, vk_right, vk_down, vk_up, key_of('X'), key_of('C'), key_of('V')});
+  };
+  const auto upload = [] { scr_submitSteamScore(true, 0, 30); };
+  // A grant saves only what is new.
+  int grants = 0;
+  const auto retriesRead = [](int retries) { return [=] { EXPECT_EQ(global.totalRetries, retries); }; };
+  const std::string progress = "[playerStats]\r\nReach=\"Mg==\"\r\n";
+  const std::string board = "[R151107 LVL0]\r\n";
+  struct Case {
+    const char* name;
+    std::string contents;
+    std::function<void()> expectRead;
+    std::function<void()> save;
+  };
+  const std::vector<Case> cases{
+      // Written by hand, a letter lost, a blank added.
+      {progressFile, progress + "Retries=\"12\"\r\n", retriesRead(0), die},
+      {progressFile, progress + "Retries=\"MTI\"\r\n", retriesRead(0), die},
+      {progressFile, progress + "Retries=\"MTI= \"\r\n", retriesRead(0), die},
+      // A number with more after it reads as that number, as it did.
+      {progressFile, progress + "[bestTimes]\r\nLvL1=\"" + base64_encode("245s") + "\"\r\n",
+       [] { EXPECT_EQ(global.lvlTimeBestS[1], 245); }, die},
+      {progressFile, progress + "[setting]\r\nvsynch=\"\"\r\n", [] { EXPECT_FALSE(global.vSynch); }, die},
+      {progressFile, progress + "[setting]\r\nstatRun=\"inf\"\r\n", [] { EXPECT_FALSE(global.statRun); }, die},
+      // A whole number is the key code it says, as the game reads it.
+      {keyFile, "[input]\r\nk_right=\"76\"\r\nk_jump=\"88 \"\r\n",
+       [&] { EXPECT_EQ(std::pair(globalInput().k_right, globalInput().k_jump), std::pair(key_of('L'), key_of('X'))); },
+       rebind},
+      {"achievements.ini", "[unlocked]\r\nACH_NOTALONE_2_4=\"yes\"\r\n",
+       [] { EXPECT_FALSE(steam_get_achievement("ACH_NOTALONE_2_4")); },
+       [&] {
+         scr_steam_setAch("ACH_NOTALONE_2_4");
+         scr_steam_setAch(grants++ % 2 == 0 ? "ACH_ALLBALLS_2_10" : "ACH_PACIFIST_S00_2_6");
+       }},
+      {"leaderboards.ini", board + "1=\"90 ada\"\r\n2=\"83\"\r\n",
+       [] { EXPECT_EQ(scoresOn("R151107 LVL0"), std::vector{90}); }, upload},
+      {"leaderboards.ini", board + "order=\"fastest\"\r\n1=\"90 ada\"\r\n2=\"80 bo\"\r\n",
+       [] {
+         EXPECT_EQ(scoresOn("R151107 LVL0"), (std::vector{80, 90}));
+       },
+       upload},
+      // A board that is only shown keeps its damage, and the copy that holds it is the copy from then on.
+      {"leaderboards.ini", "[R151107 LVL1]\r\n1=\"x\"\r\n2=\"70 ada\"\r\n",
+       [] { EXPECT_EQ(scoresOn("R151107 LVL1"), std::vector{70}); },
+       [=] {
+         scoresOn("R151107 LVL1");
+         upload();
+       }},
+  };
+  for (const auto& [name, contents, expectRead, save] : cases) {
+    SCOPED_TRACE(contents);
+    testing::internal::CaptureStderr();
+    relaunchWith(name, contents);
+    expectRead();
+    save();
+    EXPECT_TRUE(bytesOf(name + std::string(".damaged")) == contents);
+    // What the game wrote over it is clean.
+    relaunch();
+    save();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Cannot read all of [^\n]*" + std::string(name) + ": it is kept whole as [^\n]*" +
+                                      name + "\\.damaged\\. [^\n]*\n"));
+    EXPECT_FALSE(fs::exists(saveFolder() / (name + std::string(".damaged.2"))));
+    fs::remove(saveFolder() / name);
+    fs::remove(saveFolder() / (name + std::string(".damaged")));
+  }
+
+  // What reads as the number or the text that the game would write, in range or not, is no damage.
+  const std::vector<std::pair<const char*, std::string>> sound{
+      {progressFile, "[playerStats]\nReach=" + base64_encode("9") + "\nRetries=\"" + base64_encode("-4") +
+                         "\"\n[setting]\nmukke=\"" + base64_encode("0.5") + "\"\nvsynch=0\n"},
+      {keyFile, "[input]\nk_right=76\nk_left=\"300\"\nk_up=\"87.5\"\nk_jump=\"-32\"\n"},
+      {"achievements.ini", "[unlocked]\nACH_NOTALONE_2_4=1\n"},
+      {"leaderboards.ini", "[R151107 LVL0]\norder=descending\n1=\"90 ada\"\n2=\"080 bo\"\n"},
+  };
+  for (const auto& [name, contents] : sound) {
+    SCOPED_TRACE(contents);
+    const auto& save = std::ranges::find(cases, name, &Case::name)->save;
+    testing::internal::CaptureStderr();
+    relaunchWith(name, contents);
+    save();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fs::exists(saveFolder() / (name + std::string(".damaged"))));
+  }
 }
 
 TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {

@@ -223,10 +223,10 @@ std::string utf16(std::u16string_view text, bool isBigEndian) {
 
 TEST_F(Saves, AnIniFileIsReadWholeWhateverItsLineEndsAndEncoding) {
   const auto lines = [](const char* end) {
-    return std::string("\n[s]") + end + " kept = 7 " + end + "name=\"Zo\xC3\xAB \xF0\x9D\x84\x9E\"" + end + end +
+    return std::string("\n[s]") + end + " kept\t=\t7 " + end + "name=\"Zo\xC3\xAB \xF0\x9D\x84\x9E\"" + end + end +
            "[t]" + end + "x=\"\"";
   };
-  const std::u16string text = u"[s]\r\n kept = 7 \r\nname=\"Zo\u00EB \U0001D11E\"\r\n\r\n[t]\r\nx=\"\"\r\n";
+  const std::u16string text = u"[s]\r\n kept\t=\t7 \r\nname=\"Zo\u00EB \U0001D11E\"\r\n\r\n[t]\r\nx=\"\"\r\n";
   for (const std::string& clean :
        {lines("\n"), lines("\r\n"), lines("\r"), "\xEF\xBB\xBF" + lines("\n"), utf16(text, false), utf16(text, true)}) {
     file_text_write("a.ini", clean);
@@ -257,8 +257,15 @@ TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave)
            good("\n") + manyKeys,
            std::string(50'000'000, 'j') + "\r" + good("\r"),
            random_bytes(100'000) + "\n" + good("\r\n"),
-           utf16(u"[s]\r\n kept = 7 \r\nlost=\"\xDC00\"\r\n", false),
+           utf16(u"[s]\r\n kept = 7 \r\n\xDC00=1\r\n", false),
            utf16(u"[s]\n kept = 7 \nlost=1", true) + '\0',
+           // Cut short within a pair of halves.
+           utf16(u"[s]\n kept = 7 \n\xD800", true),
+           // Cut short after the sign, or in a heading.
+           good("\n") + "cut=",
+           good("\n") + "[cu",
+           // Too long to be saved and read again, though the line itself would be read.
+           good("\n") + "lost=" + std::string(124, '1'),
        }) {
     file_text_write("a.ini", damaged);
     testing::internal::CaptureStderr();
@@ -410,6 +417,7 @@ TEST_F(Saves, OnlyAPlainFileOfTheSameBytesIsTheCopy) {
       {"a link to the same bytes", damaged, linkTo(damaged)},
       {"a pipe", damaged, pipe},
       {"a link to what a save cuts", junk, linkTo(junk)},
+      {"a part of what a save cuts", junk, [](const fs::path& copy) { std::ofstream(copy) << "[junk]\nj599=1\n"; }},
       {"a pipe beside what a save cuts", junk, pipe},
   };
   for (const auto& [name, read, plant] : cases) {
@@ -1140,6 +1148,23 @@ TEST_F(Saves, ASaveCutShortForJunkKeepsTheSectionsTheGameUsesAndTheWholeFileOnce
   }
   EXPECT_THAT(files(), ElementsAre("achievements.ini", "achievements.ini.damaged"));
   EXPECT_TRUE(contents(saves / "achievements.ini.damaged") == junk);
+}
+
+TEST_F(Saves, ASaveCutShortKeepsWhatTheGameWroteAndTheSectionsItReadBeforeTheRest) {
+  // Sections of the game's that hold more than a save keeps, the last entry of each being one that the game uses.
+  std::string unlocked = "[unlocked]\n";
+  for (int i = 0; i < 600; ++i) unlocked += "j" + std::to_string(i) + "=1\n";
+  file_text_write("achievements.ini", unlocked + "LAST=\"0\"\n");
+  file_text_write("leaderboards.ini", junk_entries() + "[shown]\n1=\"70 ada\"\n");
+  {
+    const LocalOnline online;
+    EXPECT_THAT(download("shown", 1, 5), ElementsAre(70));
+    steam_upload_score("fast times", 30);
+    steam_set_achievement("LAST");
+  }
+  const LocalOnline online;
+  EXPECT_TRUE(steam_get_achievement("LAST"));
+  EXPECT_THAT(download("shown", 1, 5), ElementsAre(70));
 }
 
 TEST_F(Saves, DraftsOfOthersAreNeitherFollowedNorTouchedAndStaleOnesAreCleared) {

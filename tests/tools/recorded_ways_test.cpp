@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "routes/recording.hpp"
 #include "session/session.hpp"
@@ -47,6 +48,38 @@ TEST_F(RecordedWays, AreLeftOutIfThePlayerDiesOnThemNamingTheWay) {
   EXPECT_THAT(recording.fault, testing::MatchesRegex("found, but it fails in the whole game: the way \"" + way.name() +
                                                      "\", line [0-9]+: the player dies in gs01_spawnCenter at .+"));
   EXPECT_EQ(recording.replay, "");
+}
+
+TEST_F(RecordedWays, AWayThatCannotBeFoundOrBegunIsNotRecordedAndItsFaultIsNamed) {
+  const std::vector<Way> ways = waysOf(roomNamed("gs01_spawnCenter"));
+  const auto fromLeft = std::ranges::find(ways, "arrival 48 410 -> weapon station 856 172", &Way::name);
+  ASSERT_NE(fromLeft, ways.end());
+  const auto changed = [&](const std::function<void(Way&)>& change) {
+    Way way = *fromLeft;
+    change(way);
+    return way;
+  };
+  const std::pair<Way, std::string> cases[]{
+      {changed([](Way& way) {
+         way.start.place = {8, 352};
+       }),
+       "the player begins inside the ground"},
+      {changed([](Way& way) {
+         way.start.place = {48, 9999};
+       }),
+       "the player dies where it begins"},
+      // A goal that the room does not hold.
+      {changed([](Way& way) {
+         way.goal.place = {-500, -500};
+       }),
+       "(not found|sealed off); got as far as .+; came nearest at .+, [0-9]+ pixels away"},
+  };
+  for (const auto& [way, fault] : cases) {
+    SCOPED_TRACE(fault);
+    const Recording recording = record(session(), way);
+    EXPECT_THAT(recording.fault, testing::MatchesRegex(fault));
+    EXPECT_EQ(recording.replay, "");
+  }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ TEST_F(RouteSearch, FindsWhatTheWholeGameThenPlaysAndNothingElse) {
     course.goals = {{&spawn("obj_ent_infoBall", 1000, floorY - 10)}};
 
     const Finding finding = search(course, 20'000);
+    // The search leaves the player where it was, for the moves to begin there.
+    EXPECT_EQ(std::pair(player().x, player().y), std::pair(300.0F, static_cast<float>(standingY)));
     ASSERT_EQ(finding.moves.has_value(), room.passable);
     if (room.passable) play(commandsFor(stepsOf(*finding.moves)));
     EXPECT_EQ(global.infoBallCount, room.passable ? 1 : 0);

@@ -38,7 +38,9 @@ void add_unless_listed(std::vector<LeaderboardEntry>& rows, LeaderboardEntry row
 }  // namespace
 
 bool LocalOnline::has_achievement(std::string_view id) const {
-  return achievements_.read_string(unlocked_section, id) == "1";
+  const auto unlocked = achievements_.read_string(unlocked_section, id);
+  if (unlocked != "1") achievements_.mark_damaged(unlocked_section, id);
+  return unlocked == "1";
 }
 
 void LocalOnline::set_achievement(std::string_view id) {
@@ -72,15 +74,23 @@ std::vector<SteamReply> LocalOnline::take_replies() { return std::exchange(repli
 std::vector<LeaderboardEntry> LocalOnline::rows_of(std::string_view board) const {
   std::vector<LeaderboardEntry> rows;
   for (int place = 1; place <= rows_kept; ++place) {
-    const auto row = parse_row(boards_.read_string(board, std::to_string(place)).value_or(""));
-    if (row) add_unless_listed(rows, *row);
+    const std::string key = std::to_string(place);
+    const auto row = parse_row(boards_.read_string(board, key).value_or(""));
+    if (row) {
+      add_unless_listed(rows, *row);
+    } else {
+      // A row not taken is lost at the next upload to the board.
+      boards_.mark_damaged(board, key);
+    }
   }
   rank(rows, board);
   return rows;
 }
 
 void LocalOnline::rank(std::vector<LeaderboardEntry>& rows, std::string_view board) const {
-  const bool highestFirst = boards_.read_string(board, order_key) == descending;
+  const auto order = boards_.read_string(board, order_key);
+  if (order != descending && order != ascending) boards_.mark_damaged(board, order_key);
+  const bool highestFirst = order == descending;
   std::ranges::stable_sort(rows, [highestFirst](const LeaderboardEntry& a, const LeaderboardEntry& b) {
     return highestFirst ? a.score > b.score : a.score < b.score;
   });

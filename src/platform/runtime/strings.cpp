@@ -20,4 +20,10 @@ std::optional<double> real(std::string_view text) {
   return value;
 }
 
+bool is_real(std::string_view text) {
+  double value = 0;
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+  return read.ec == std::errc() && read.ptr == text.data() + text.size() && std::isfinite(value);
+}
+
 }  // namespace ixla

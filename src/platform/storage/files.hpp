@@ -24,8 +24,11 @@ class IniFile {
   explicit IniFile(std::string name);
 
   std::optional<std::string> read_string(std::string_view section, std::string_view key) const;
-  /// Nothing when the key is missing or holds no number.
+  /// Nothing when the key is missing or holds no number. A value that is not a number and nothing else is damage.
   std::optional<double> read_real(std::string_view section, std::string_view key) const;
+  /// For a reader to say that the value there is not what the game writes there: then the file as read is damaged, and
+  /// is kept whole beside itself at the next save, unless a copy kept earlier holds that value. A missing key is not.
+  void mark_damaged(std::string_view section, std::string_view key) const;
   void write_string(std::string_view section, std::string_view key, std::string_view value);
   /// Stored with six decimals.
   void write_real(std::string_view section, std::string_view key, double value);

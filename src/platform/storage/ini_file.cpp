@@ -165,7 +165,16 @@ std::optional<std::string> IniFile::read_string(std::string_view section, std::s
 }
 
 std::optional<double> IniFile::read_real(std::string_view section, std::string_view key) const {
-  return real(read_string(section, key).value_or(""));
+  const auto value = read_string(section, key);
+  if (!is_real(value.value_or(""))) mark_damaged(section, key);
+  return real(value.value_or(""));
+}
+
+void IniFile::mark_damaged(std::string_view section, std::string_view key) const {
+  const auto entry = find_entry(entries_, section, key);
+  if (entry != entries_.end() && !isHeldByACopy({*entry})) {
+    engine::Storage::current().keep_beside(name_, engine::Storage::Loss::unread);
+  }
 }
 
 void IniFile::write_string(std::string_view section, std::string_view key, std::string_view value) {
