@@ -84,8 +84,10 @@ done
 
 # What a replay sounds like: a step of sound for each step, in a file that is whole however the run ends. A path that
 # cannot be written is found before the replay runs.
-expect 1 "cannot write nowhere/fall.wav" "$replay" --saves kept --sound nowhere/fall.wav fall.replay
-retries 2 || fail "the replay ran, though its sound could not be written"
+for unwritable in nowhere/fall.wav /dev/full; do
+  expect 1 "cannot write $unwritable" "$replay" --saves kept --sound "$unwritable" fall.replay
+  retries 2 || fail "the replay ran, though its sound could not be written to $unwritable"
+done
 expect 0 "" "$replay" --sound fall.wav --saves kept fall.replay
 retries 3 || fail "--saves with --sound lost death 3"
 # sound_bytes FILE: what its header says follows it, and what does.
