@@ -17,7 +17,7 @@ RING_OUT = 8  # seconds
 OPEN = 19000
 BREATH = 0.02  # seconds between a note and the next
 REVERB_RETURN = 1.35
-LAST_REST = 1.2  # seconds under -50 dB at most at the end of a track
+LAST_REST = 1.0  # seconds under -50 dB at most at the end of a track; a loop that joins cleanly never rests so long
 LEAD_IN = 0.01  # seconds before a marked loop, the first half faded in, so that the first playing does not click
 
 
