@@ -37,6 +37,7 @@ wrong_uses=(
   "replay"
   "replay --saves fall.replay"
   "replay --help fall.replay"
+  "replay --sound a.wav --sound b.wav fall.replay"
   "routes --traps --help"
   "survey rm_sc01_01"
   "soak 100 1 --help"
@@ -63,15 +64,44 @@ help=$("$replay" --help) || fail "ixla-replay --help failed"
 sed -n '/^| command | |$/,/^$/s/^| \(`.*\) | \(.*\) |$/  \1: \2/p' "$docs/CONTENT.md" | tr -d '`' >commands.txt
 [[ -s commands.txt ]] || fail "docs/CONTENT.md lists no replay commands"
 diff commands.txt <(grep '^  ' <<<"$help") >&2 || fail "--help lists other commands than docs/CONTENT.md"
+# And tells its options in the words of the paragraph before that table.
+flatten() { tr '\n' ' ' | tr -d '`'; }
+about=$(sed -n '/^`build\/ixla-replay /,/^$/p' "$docs/CONTENT.md" | flatten)
+synopsis=$(head -n 1 <<<"$help")
+options=$(sed -n '/^--saves /,/ The commands:$/p' <<<"$help" | flatten)
+[[ -n $options && $about == "build/ixla-replay ${synopsis#usage: ixla-replay } "* &&
+  $about == *"${options% The commands: }"* ]] || fail "--help tells its options in other words than docs/CONTENT.md"
 expect 1 "cannot read nothing.replay" "$replay" nothing.replay
 expect 1 "line 2: unknown command dance" "$replay" - <<<$'step 1\ndance'
 printf '%s\n' "room gs01_spawnCenter" "move obj_ixla 0 9999" "step 1" "print room" >fall.replay
 expect 0 "room gs01_spawnCenter" "$replay" fall.replay
 [[ ! -e $XDG_DATA_HOME ]] || fail "a replay wrote to the player's own save folder"
+retries() { grep -qF "Retries=\"$(printf %s "$1" | base64)\"" kept/ixla_dataLoss*.ini; }
 for deaths in 1 2; do
   expect 0 "" "$replay" --saves kept fall.replay
-  grep -qF "Retries=\"$(printf %s "$deaths" | base64)\"" kept/ixla_dataLoss*.ini || fail "--saves lost death $deaths"
+  retries "$deaths" || fail "--saves lost death $deaths"
 done
+
+# What a replay sounds like: a step of sound for each step, in a file that is whole however the run ends. A path that
+# cannot be written is found before the replay runs.
+for unwritable in nowhere/fall.wav /dev/full; do
+  expect 1 "cannot write $unwritable" "$replay" --saves kept --sound "$unwritable" fall.replay
+  retries 2 || fail "the replay ran, though its sound could not be written to $unwritable"
+done
+expect 0 "" "$replay" --sound fall.wav --saves kept fall.replay
+retries 3 || fail "--saves with --sound lost death 3"
+# sound_bytes FILE: what its header says follows it, and what does.
+sound_bytes() { echo "$(($(od -An -tu4 -j40 -N4 "$1"))) $(($(stat -c %s "$1") - 44))"; }
+# A step of a room of 60 steps a second is 735 frames of 4 bytes.
+[[ $(sound_bytes fall.wav) == "2940 2940" ]] || fail "one step sounds as $(sound_bytes fall.wav) bytes"
+expect 0 "" "$replay" --sound silence.wav - </dev/null
+printf 'RIFF$\0\0\0WAVEfmt \20\0\0\0\1\0\2\0\104\254\0\0\20\261\2\0\4\0\20\0data\0\0\0\0' | cmp -s - silence.wav ||
+  fail "a replay of no steps sounds as $(od -An -tx1 silence.wav)"
+# The first room has 30 steps a second.
+expect 1 "line 3: unknown command dance" "$replay" --sound cut.wav - <<<$'step 2\nstep 1\ndance'
+[[ $(sound_bytes cut.wav) == "17640 17640" ]] || fail "a replay that failed left $(sound_bytes cut.wav) bytes of sound"
+# shellcheck disable=SC2016 # the inner shell expands them
+expect 1 "cannot write full.wav" bash -c 'ulimit -f 8; trap "" XFSZ; exec "$0" --sound full.wav - <<<"step 10"' "$replay"
 
 # The room survey.
 

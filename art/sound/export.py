@@ -36,7 +36,7 @@ def tracks():
 
 def _export_one(assets, kind, inspect, name, subject):
     path = assets / kind.folder / f"{name}.ogg"
-    vorbis.write(path, subject.render(), kind.quality)
+    vorbis.write(path, subject.render(), kind.quality, subject.loop() if kind == MUSIC else None)
     if not inspect:
         return None
     decoded = vorbis.read(path, kind.channels)

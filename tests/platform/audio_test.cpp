@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
+#include <ogg/ogg.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <numbers>
 
 #include "platform/audio/mixer.hpp"
+#include "platform/audio/ogg_reader.hpp"
 #include "platform/storage/storage.hpp"
 
 namespace ixla::engine {
@@ -197,6 +200,118 @@ TEST(SoundFiles, ADamagedOneIsNamedWithTheReason) {
     std::ofstream(folder.path() / "music/chord.ogg", std::ios::binary) << bytes;
     EXPECT_THAT([&] { Sounds{tones_in(folder.path())}; },
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr(message)));
+  }
+}
+
+/// The Ogg file with its comments replaced, each `NAME=value`.
+std::string with_comments(const std::string& file, const std::vector<std::string>& comments) {
+  std::string header("\3vorbis");
+  const auto add_length = [&](std::size_t length) {
+    for (int byte = 0; byte < 4; ++byte) header += static_cast<char>(length >> (8 * byte) & 0xff);
+  };
+  add_length(0);  // no vendor
+  add_length(comments.size());
+  for (const std::string& comment : comments) {
+    add_length(comment.size());
+    header += comment;
+  }
+  header += '\1';
+
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  std::copy(file.begin(), file.end(), ogg_sync_buffer(&sync, static_cast<long>(file.size())));
+  ogg_sync_wrote(&sync, static_cast<long>(file.size()));
+  ogg_stream_state in;
+  ogg_stream_state out;
+  ogg_stream_init(&in, 1);
+  ogg_stream_init(&out, 1);
+  std::string written;
+  // Each page of the file is written again with the same packets, so that every granule position stays where it was.
+  for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
+    ogg_stream_pagein(&in, &page);
+    for (ogg_packet packet; ogg_stream_packetout(&in, &packet) == 1;) {
+      if (packet.packetno == 1) {
+        packet.packet = reinterpret_cast<unsigned char*>(header.data());
+        packet.bytes = static_cast<long>(header.size());
+      }
+      ogg_stream_packetin(&out, &packet);
+    }
+    while (ogg_stream_flush(&out, &page) != 0) {
+      written.append(reinterpret_cast<const char*>(page.header), page.header_len);
+      written.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+  }
+  ogg_stream_clear(&in);
+  ogg_stream_clear(&out);
+  ogg_sync_clear(&sync);
+  return written;
+}
+
+std::vector<std::int16_t> read_all(OggReader& reader, std::size_t frames, bool loop) {
+  // In odd portions, so that the loop's end falls within one.
+  constexpr std::size_t portion = 999;
+  std::vector<std::int16_t> samples(frames * reader.channels());
+  for (std::size_t at = 0; at < samples.size();) {
+    const std::size_t wanted = std::min(portion * reader.channels(), samples.size() - at);
+    const std::size_t got = reader.read(std::span(samples).subspan(at, wanted), loop).size();
+    at += got;
+    if (got < wanted) {
+      samples.resize(at);
+      break;
+    }
+  }
+  return samples;
+}
+
+/// The left of the stereo ramp rises evenly through its half second, and the right is a tone that rises in pitch, so
+/// that no two stretches of it sound alike.
+TEST(SoundFiles, ALoopGoesOnFromTheMarksInTheFileWhereTheyFit) {
+  const fs::path ramp = tones_folder() / "music/ramp.ogg";
+  OggReader plain(ramp);
+  const std::int64_t frames = plain.frames();
+  const std::vector<std::int16_t> whole = read_all(plain, frames, false);
+  ASSERT_EQ(std::ssize(whole), 2 * frames);
+
+  const auto loop = [](std::int64_t start, std::int64_t length) {
+    return std::vector<std::string>{"LOOPSTART=" + std::to_string(start), "LOOPLENGTH=" + std::to_string(length)};
+  };
+  struct Case {
+    std::vector<std::string> comments;
+    std::int64_t start;
+    std::int64_t end;
+  };
+  const Case cases[] = {
+      {loop(4321, 9000), 4321, 13321},
+      {loop(1000, frames - 1000), 1000, frames},
+      {{"TITLE=ramp", "LOOPLENGTH=9000", "LOOPSTART=0"}, 0, 9000},
+      // Marks that do not fit: the whole file loops.
+      {loop(1000, frames - 999), 0, frames},
+      {loop(4321, 0), 0, frames},
+      {loop(-1, 9000), 0, frames},
+      {loop(4321, -9000), 0, frames},
+      {{"LOOPSTART=4321"}, 0, frames},
+      {{"LOOPLENGTH=9000"}, 0, frames},
+      {{"LOOPSTART=4321", "LOOPLENGTH=9000", "LOOPSTART=100"}, 0, frames},
+      {{"LOOPSTART=4321.0", "LOOPLENGTH=9000"}, 0, frames},
+      {{"LOOPSTART=4321", "LOOPLENGTH=9000 "}, 0, frames},
+      {{"LOOPSTART=", "LOOPLENGTH=9000"}, 0, frames},
+      {{"LOOPSTART=99999999999999999999", "LOOPLENGTH=9000"}, 0, frames},
+  };
+  const TemporaryFolder folder;
+  const fs::path marked = folder.path() / "marked.ogg";
+  for (const auto& [comments, start, end] : cases) {
+    SCOPED_TRACE(testing::PrintToString(comments));
+    std::ofstream(marked, std::ios::binary) << with_comments(read_asset(ramp), comments);
+
+    OggReader once(marked);
+    EXPECT_EQ(read_all(once, 2 * frames, false), whole);
+
+    std::vector<std::int16_t> expected(whole.begin(), whole.begin() + 2 * end);
+    while (std::ssize(expected) < 6 * frames)
+      expected.insert(expected.end(), whole.begin() + 2 * start, whole.begin() + 2 * end);
+    expected.resize(6 * frames);
+    OggReader looped(marked);
+    EXPECT_EQ(read_all(looped, 3 * frames, true), expected);
   }
 }
 

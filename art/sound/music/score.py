@@ -4,9 +4,9 @@ from functools import cache
 
 import numpy as np
 
-from ..synth.dynamics import ducking, limited, loudness
+from ..synth.dynamics import ducking, limited, loudness, rested
 from ..synth.filters import highpass, hiss, lowpass
-from ..synth.space import cut_at_rest, echoes, panned, reverb, wrapped
+from ..synth.space import cut_at_rest, echoes, ended_at_rest, panned, reverb, wrapped
 from ..synth.waves import RATE, clock, faded, gain, samples
 from .instruments import Instrument
 from .notation import midi, read_beat, read_phrase
@@ -17,6 +17,8 @@ RING_OUT = 8  # seconds
 OPEN = 19000
 BREATH = 0.02  # seconds between a note and the next
 REVERB_RETURN = 1.35
+LAST_REST = 1.0  # seconds under -50 dB at most at the end of a track; a loop that joins cleanly never rests so long
+LEAD_IN = 0.01  # seconds before a marked loop, the first half faded in, so that the first playing does not click
 
 
 @dataclass(frozen=True)
@@ -66,7 +68,11 @@ class Section:
 class Track:
     """`meter` is the steps in a bar, `swing` how late every second step comes, `room` the reverb's seconds and
     `echo` the echo's steps. What rings on past the last bar sounds over the first, so every track loops; one that is
-    also heard once ends with rests long enough for that ring to have died away."""
+    also heard once ends with rests long enough for that ring to have died away.
+
+    `ending` is how many of the last sections only close the piece. A track that has them is played twice through the
+    sections before them, its body, and the file begins just before the second time: the body is marked as the loop,
+    and after the join what rang on from its last bar still sounds, as if the music went on."""
     tempo: float
     kit: dict
     voices: dict
@@ -77,6 +83,7 @@ class Track:
     echo: int = 3
     drum_level: float = 0
     drum_reverb: float = 0.2
+    ending: int = 0
 
     def __post_init__(self):
         strangers = {name for section in self.sections for name in section.phrases} - set(self.voices)
@@ -93,8 +100,24 @@ class Track:
             start, end = end, end + section.bars * self.meter
             yield section, start, end
 
+    def body_steps(self):
+        return sum(section.bars for section in self.sections[:-self.ending]) * self.meter
+
+    def loop(self):
+        """The first sample and the length of the marked loop, or None where the whole file loops."""
+        if not self.ending:
+            return None
+        body = self.body_steps()
+        return samples(LEAD_IN), samples(self.seconds(2 * body)) - samples(self.seconds(body))
+
     def render(self):
-        return Mixer(self).master()
+        if not self.ending:
+            return rested(cut_at_rest(Mixer(self).master()), LAST_REST)
+        twice = replace(self, sections=self.sections[:-self.ending] + self.sections, ending=0)
+        lead = samples(LEAD_IN)
+        music = Mixer(twice).master(samples(self.seconds(self.body_steps())) - lead)
+        music[:, :lead // 2] *= np.sin(np.linspace(0, np.pi / 2, lead // 2)) ** 2
+        return rested(ended_at_rest(music), LAST_REST)
 
 
 def _add(bus, sound, seconds):
@@ -150,7 +173,9 @@ class Mixer:
         times = [self.track.seconds(step) for step in steps]
         return lowpass(bus, np.exp(np.interp(np.arange(bus.shape[1]) / RATE, times, np.log(cutoffs))), 1.0)
 
-    def master(self):
+    def master(self, start=0):
+        """The finished mix from sample `start` on; it is as loud as every track, and what is cut before it counts for
+        nothing."""
         track, drums = self.track, self.drums()
         kicks = [seconds for seconds, drum, force in self.hits if drum == "kick" and force >= 1]
         dips = ducking(drums.shape[1], kicks, min(track.seconds(4) * 0.6, 0.3))
@@ -163,4 +188,4 @@ class Mixer:
         repeats = echoes(to_echo, track.echo * 15 / track.tempo)
         room = REVERB_RETURN * reverb(to_room + 0.5 * repeats + track.drum_reverb * drums, track.room)
         mix = wrapped(highpass(self.swept(band + repeats + room) + drums, 30), self.length)
-        return cut_at_rest(limited(_at_level(mix, LOUDNESS), CEILING))
+        return limited(mix * gain(LOUDNESS - loudness(mix[:, start:])), CEILING)[:, start:]

@@ -5,6 +5,7 @@ from .filters import shaped
 from .waves import RATE, clock, curve, gain, samples
 
 BLOCK = samples(0.01)
+TENTH = samples(0.1)
 
 
 def decibels(power):
@@ -59,3 +60,15 @@ def ducking(count, times, seconds):
         span = out[round(time * RATE):][:len(dip)]
         np.maximum(span, dip[:len(span)], out=span)
     return out
+
+
+def rested(signal, seconds, floor=-50):
+    """Ends a sound `seconds` after it last falls under `floor` dB, in tenths of a second, so that a long last rest is
+    cut short. The kept rest fades out over its second half, so that the last sound still dies away."""
+    power = np.add.reduceat((np.atleast_2d(signal) ** 2).mean(axis=0), np.arange(0, signal.shape[-1], TENTH)) / TENTH
+    heard = np.flatnonzero(decibels(power) >= floor)
+    end = (heard[-1] + 1) * TENTH + samples(seconds) if len(heard) else 0
+    if not 0 < end < signal.shape[-1]:
+        return signal
+    fade = samples(seconds / 2)
+    return signal[..., :end] * np.concatenate([np.ones(end - fade), np.cos(np.linspace(0, np.pi / 2, fade)) ** 2])

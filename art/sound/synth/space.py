@@ -50,7 +50,17 @@ def wrapped(signal, count):
     return loop
 
 
+def _after_rest(sound):
+    """How many of the last few milliseconds come after the quietest moment among them."""
+    ending = np.abs(np.atleast_2d(sound)[:, -1200:]).max(axis=0)
+    return len(ending) - 1 - np.argmin(ending[1:] + ending[:-1])
+
+
 def cut_at_rest(loop):
     """Turns a loop back by a few milliseconds to start near zero, so that its first playing does not click."""
-    ending = np.abs(np.atleast_2d(loop)[:, -1200:]).max(axis=0)
-    return np.roll(loop, len(ending) - 1 - np.argmin(ending[1:] + ending[:-1]), axis=-1)
+    return np.roll(loop, _after_rest(loop), axis=-1)
+
+
+def ended_at_rest(sound):
+    """Cut short by a few milliseconds to end near zero, so that it does not stop with a click."""
+    return sound[..., :sound.shape[-1] - _after_rest(sound)]

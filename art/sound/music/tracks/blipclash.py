@@ -23,7 +23,7 @@ BROKEN = dict(kick="x..x..x...x.....", snare="....x.......x..o", hat="x.x.x.x.x.
 FILL = dict(kick="x...x...x...x...", snare="....x.oox.....rx", high="..........xx....", low="............xx..")
 ROLL = dict(kick="x...x...x.x.x.x.", snare="ooooooooxxxxrrXX")
 
-TRACK = Track(tempo=160, kit=CHIP, room=1.8, voices=dict(
+TRACK = Track(tempo=160, kit=CHIP, room=1.8, ending=1, voices=dict(
     bass=Voice(saw_bass, -2, "G1", duck=0.35),
     pad=Voice(strings, -7, reverb=0.5, duck=0.6),
     left=Voice(blip, -7.5, "C4", pan=-0.5, echo=0.3, reverb=0.3),

@@ -21,7 +21,7 @@ CHARGE = dict(kick="x...x...x...x..o", snare="....x.......x...", open="..x...x..
 RITUAL = dict(low="x..x..x.x..o..o.", high="....o.......x..o", rim="..x.......x.....")
 FILL = dict(kick="x..x..x.x...x...", snare="........xoxorrXX", low="..x..x.x........")
 
-TRACK = Track(tempo=150, kit=FACTORY, room=2.2, voices=dict(
+TRACK = Track(tempo=150, kit=FACTORY, room=2.2, ending=1, voices=dict(
     bass=Voice(gulp_bass, -1, "G1", duck=0.4),
     choir=Voice(choir, -6, "A3", reverb=0.8, duck=0.3),
     jabs=Voice(stab, -6, "F3", echo=0.25, reverb=0.5),

@@ -20,7 +20,7 @@ SWAY = dict(kick="x.......x.......", rim="....x.......x...", shaker="x.xox.xox.x
 BEAT = SWAY | dict(kick="x.....o.x.......", snare="....x.......x...", hat="..x...x...x...x.")
 FILL = BEAT | dict(high="..........xo....", low=".............oxo")
 
-TRACK = Track(tempo=100, kit=DUSTY, swing=0.1, room=2.8, drum_level=-3.5, drum_reverb=0.35, voices=dict(
+TRACK = Track(tempo=100, kit=DUSTY, swing=0.1, room=2.8, drum_level=-3.5, drum_reverb=0.35, ending=1, voices=dict(
     bass=Voice(sub_bass, -4, "G1", duck=0.2),
     keys=Voice(keys, -5, "F3", reverb=0.5),
     picking=Voice(kalimba, -9, "Eb3", pan=0.35, echo=0.3, reverb=0.5),
