@@ -314,16 +314,6 @@ std::vector<std::int16_t> soundIn(const fs::path& wav) {
   return samples;
 }
 
-/// The sharpest bend, the change from one step between neighbouring frames of one ear to the next, among `frames`
-/// frames from frame `at`. A click bends the sound more sharply than any music around it.
-int sharpestBend(std::span<const std::int16_t> samples, std::size_t at, std::size_t frames) {
-  int sharpest = 0;
-  for (std::size_t i = 2 * at; i < 2 * (at + frames); ++i) {
-    sharpest = std::max(sharpest, std::abs(samples[i] - 2 * samples[i - 2] + samples[i - 4]));
-  }
-  return sharpest;
-}
-
 /// How many frames after the step that starts it the track is heard: where what is heard ten seconds into the track
 /// fits the file best. The fit must be close, or it is not the track that is heard.
 std::size_t lagOf(std::span<const std::int16_t> heard, std::size_t start, std::span<const std::int16_t> track) {
@@ -373,8 +363,7 @@ class LoopedTrack : public GameTest, public testing::WithParamInterface<LoopingR
 /// of its loop and the end of its file, so that a loop that ran on past its marks would be heard too.
 TEST_P(LoopedTrack, GoesOnPastItsJoinWithNoDipAndNoClick) {
   constexpr std::size_t second = 10 * tenth;
-  constexpr double deepestDip = 15;     // dB under the track's level, in a tenth of a second
-  constexpr double sharpestJoin = 1.5;  // times the sharpest bend within a hundredth of a second of the join
+  constexpr double deepestDip = 15;  // dB under the track's level, in a tenth of a second
   const LoopingRoom& looping = GetParam();
   const engine::SoundFile& file = gameAssets().sounds[looping.track];
   const std::vector<std::int16_t> track = decoded(file);
@@ -412,11 +401,10 @@ TEST_P(LoopedTrack, GoesOnPastItsJoinWithNoDipAndNoClick) {
     deepest = std::max(deepest, level - levelOf(heard, at, tenth));
   }
   EXPECT_LT(deepest, deepestDip) << "under the track's level of " << level << " dB";
-  // The bends of the frames either side of the join, give or take one.
-  const int bendAtJoin = sharpestBend(heard, join - 1, 4);
-  const int bendNearby =
-      std::max(sharpestBend(heard, join - tenth / 10, tenth / 10 - 1), sharpestBend(heard, join + 3, tenth / 10 - 3));
-  EXPECT_LT(bendAtJoin, sharpestJoin * bendNearby);
+  // A click is a step across the join larger than any of the music's own within a hundredth of a second of it.
+  constexpr std::size_t beside = tenth / 10;
+  EXPECT_LE(largestStep(heard, join - 1, 2),
+            std::max(largestStep(heard, join - beside, beside), largestStep(heard, join, beside)));
 
   if (!looping.throughTheReplayRunner) return;
   std::string replay = looping.commands;
