@@ -39,29 +39,29 @@ void putHeader(std::ofstream& file, std::uint32_t soundBytes) {
 
 }  // namespace
 
-SoundRecording::SoundRecording(const std::filesystem::path& file) : path(file), out(file, std::ios::binary) {
-  putHeader(out, 0);
-  out.flush();
+SoundRecording::SoundRecording(const std::filesystem::path& file) : path_(file), out_(file, std::ios::binary) {
+  putHeader(out_, 0);
+  out_.flush();
   check();
 }
 
 void SoundRecording::listen(Mixer& mixer) {
   const int frames = Mixer::sample_rate / room_speed();
   for (const float sample : mixer.render(frames)) {
-    put(out, static_cast<std::uint16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767)), bytes_per_sample);
+    put(out_, static_cast<std::uint16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * 32767)), bytes_per_sample);
   }
-  bytes += static_cast<std::uint32_t>(frames * channels * bytes_per_sample);
+  bytes_ += static_cast<std::uint32_t>(frames * channels * bytes_per_sample);
 }
 
 void SoundRecording::finish() {
-  out.seekp(0);
-  putHeader(out, bytes);
-  out.close();
+  out_.seekp(0);
+  putHeader(out_, bytes_);
+  out_.close();
   check();
 }
 
 void SoundRecording::check() const {
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out_) throw std::runtime_error("cannot write " + path_.string());
 }
 
 }  // namespace ixla

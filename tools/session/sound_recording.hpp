@@ -25,9 +25,9 @@ class SoundRecording {
  private:
   void check() const;
 
-  std::filesystem::path path;
-  std::ofstream out;
-  std::uint32_t bytes = 0;  ///< Of sound, after the header.
+  std::filesystem::path path_;
+  std::ofstream out_;
+  std::uint32_t bytes_ = 0;  ///< Of sound, after the header.
 };
 
 }  // namespace ixla
