@@ -438,6 +438,19 @@ TEST_F(Saves, OnlyAPlainFileOfTheSameBytesIsTheCopy) {
   }
 }
 
+TEST_F(Saves, ASaveKeepsThePermissionsThePlayerGaveIt) {
+  const mode_t oldMask = umask(022);
+  ASSERT_TRUE(file_text_write("a.ini", "[s]\nkept=7\n"));
+  EXPECT_EQ(fs::status(saves / "a.ini").permissions(), fs::perms(0644));
+  for (const fs::perms permissions : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
+    SCOPED_TRACE(static_cast<int>(permissions));
+    fs::permissions(saves / "a.ini", permissions);
+    ASSERT_TRUE(file_text_write("a.ini", "[s]\nkept=8\n"));
+    EXPECT_EQ(fs::status(saves / "a.ini").permissions(), permissions);
+  }
+  umask(oldMask);
+}
+
 TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
   // Narrower than what drafts are made with, and wider than the mask lets through.

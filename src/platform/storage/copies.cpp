@@ -43,15 +43,6 @@ std::error_code copy_bytes(int from, int to) {
   }
 }
 
-/// Gives the draft the permissions of what it copies. Some file systems, as FAT, give all their files the same ones
-/// and cannot change them: there a copy is no wider than what it copies anyway.
-std::error_code narrow_to(int draft, mode_t permissions) {
-  if (fchmod(draft, permissions) == 0) return {};
-  const std::error_code error = last_error();
-  struct stat status {};
-  return fstat(draft, &status) == 0 && (status.st_mode & 0777 & ~permissions) == 0 ? std::error_code() : error;
-}
-
 /// The bytes of `read`, written as safely as a save, with its permissions and no wider. Where the name is taken,
 /// `file_exists`.
 std::error_code make_copy(const fs::path& file, int read, mode_t permissions, const fs::path& copy) {

@@ -47,6 +47,13 @@ std::error_code write_all(int file, std::string_view text) {
   return {};
 }
 
+std::error_code narrow_to(int draft, mode_t permissions) {
+  if (fchmod(draft, permissions) == 0) return {};
+  const std::error_code error = last_error();
+  struct stat status {};
+  return fstat(draft, &status) == 0 && (status.st_mode & 0777 & ~permissions) == 0 ? std::error_code() : error;
+}
+
 std::error_code publish(const fs::path& save, const fs::path& file, bool isReplacing,
                         const std::function<std::error_code(int)>& fill) {
   fs::path draft;
@@ -80,7 +87,14 @@ std::error_code sync_folder(const fs::path& folder) {
 
 std::error_code replace_file(const fs::path& file, std::string_view text) {
   std::error_code error = make_folder(file.parent_path());
-  if (!error) error = publish(file, file, true, [&](int draft) { return write_all(draft, text); });
+  struct stat old {};
+  const bool isThere = stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (!error) {
+    error = publish(file, file, true, [&](int draft) {
+      const std::error_code narrowing = isThere ? narrow_to(draft, old.st_mode & 0777) : std::error_code();
+      return narrowing ? narrowing : write_all(draft, text);
+    });
+  }
   return error ? error : sync_folder(file.parent_path());
 }
 

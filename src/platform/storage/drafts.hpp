@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +13,10 @@ namespace ixla::engine::disk {
 
 std::error_code write_all(int file, std::string_view text);
 
+/// Gives a draft the permissions of the file it stands for. Some file systems, as FAT, give all their files the same
+/// ones and cannot change them: there a draft is no wider than that file anyway.
+std::error_code narrow_to(int draft, mode_t permissions);
+
 /// Writes a draft of the save in full with `fill` and gives it the name `file`, then removes it if anything failed on
 /// the way. Unless `isReplacing`, a file that is already there keeps its name, and that is `file_exists`.
 std::error_code publish(const std::filesystem::path& save, const std::filesystem::path& file, bool isReplacing,
@@ -20,7 +26,8 @@ std::error_code publish(const std::filesystem::path& save, const std::filesystem
 /// its renames as it may.
 std::error_code sync_folder(const std::filesystem::path& folder);
 
-/// Writes beside the file and then renames, so that a crash, a full disk or a power loss leaves the old one whole.
+/// Writes beside the file and then renames, so that a crash, a full disk or a power loss leaves the old one whole. The
+/// new file has the permissions of the old, so that a save the player keeps from others stays so.
 std::error_code replace_file(const std::filesystem::path& file, std::string_view text);
 
 /// Whether the text is a number as the game writes one into a name: nine digits at most, and no leading zero.
