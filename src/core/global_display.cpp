@@ -48,6 +48,7 @@ const ObjectTypes<obj_GlobalDisplay> types;
 
 void obj_GlobalDisplay::create() {
   display_set_gui_size(guiWidth, guiHeight);
+  set_notice_font(fnt_pp2s);
   application_surface_draw_enable(false);
   global.shake = global.disVis = 0;
   surf_cam = surface_create(2 * guiWidth, 2 * guiHeight);

@@ -36,8 +36,4 @@ class Application {
   Window window_;
 };
 
-/// Says why the game cannot go on, on standard error after the heading and in a message box under it where there is a
-/// display.
-void tell_player(const char* heading, std::string reason);
-
 }  // namespace ixla::engine

@@ -15,6 +15,8 @@ class Current {
     assert(living_ != nullptr);
     return static_cast<Service&>(*living_);
   }
+  /// The living service, or null where none lives.
+  static Service* find() { return static_cast<Service*>(living_); }
 
  protected:
   Current() {

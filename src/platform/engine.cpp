@@ -13,12 +13,14 @@ Assets::Assets(Catalogue names)
 
 Engine::Engine(const Assets& assets, RoomCode roomCode, Clock& clock, const RunOptions& runOptions)
     : options(runOptions),
+      notices(clock),
       storage(options.saveFolder),
       dice(options.seed),
       pacer(clock),
       graphics(assets.pictures),
       mixer(assets.sounds, clock, options.audio),
       world(assets.rooms, roomCode) {
+  graphics.show(notices);
   // Until the mouse moves, the view should not lean towards a corner.
   input.move_pointer({picture_width / 2.0, picture_height / 2.0});
   world.settle();

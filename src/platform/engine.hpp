@@ -11,6 +11,7 @@
 #include "platform/graphics/graphics.hpp"
 #include "platform/graphics/pictures.hpp"
 #include "platform/input/input_state.hpp"
+#include "platform/notices.hpp"
 #include "platform/online/local_online.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/world.hpp"
@@ -49,6 +50,8 @@ class Engine : public Current<Engine> {
   void run(Window& window);
 
   RunOptions options;
+  /// Before the storage, which speaks through them.
+  Notices notices;
   /// Before the rest, so that a game refused its save folder opens nothing else.
   Storage storage;
   Random dice;

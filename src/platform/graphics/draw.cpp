@@ -159,6 +159,7 @@ void draw_primitive(PrimitiveKind kind, Sprite sprite, double frame, std::span<c
 void display_set_gui_size(int width, int height) { graphics().set_gui_size(width, height); }
 void display_set_vsync(bool enabled) { graphics().display().vsync = enabled; }
 void set_cursor_sprite(Sprite sprite) { graphics().display().cursor = sprite; }
+void set_notice_font(Font font) { graphics().display().noticeFont = font; }
 
 void show_debug_overlay(bool shown) {
   graphics().display().debugOverlay = shown ? std::optional(DebugOverlay()) : std::nullopt;

@@ -56,6 +56,8 @@ void display_set_gui_size(int width, int height);
 void display_set_vsync(bool enabled);
 /// The sprite drawn at the pointer in place of the system's cursor; "no sprite" brings that back.
 void set_cursor_sprite(Sprite sprite);
+/// The lettering of what the engine shows the player over the game, such as that progress is not being kept.
+void set_notice_font(Font font);
 /// Shows the step rate and the draw calls in a corner.
 void show_debug_overlay(bool shown);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/notices.hpp"
+
 namespace ixla::engine {
 namespace {
 
@@ -36,6 +38,8 @@ void Graphics::end_frame(Point pointer) {
   const Pen gamePen = std::exchange(pen_, {});
   canvas().look_at(gui_area());
   if (display_.debugOverlay) display_.debugOverlay->draw(frame());
+  // As large as the game's own lettering.
+  if (notices_ != nullptr) notices_->draw(display_.noticeFont, gui_width());
   canvas().look_at(whole_picture);
   draw_sprite(display_.cursor, 0, pointer.x, pointer.y);
   pen_ = gamePen;

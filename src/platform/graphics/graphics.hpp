@@ -13,6 +13,8 @@
 
 namespace ixla::engine {
 
+class Notices;
+
 inline constexpr int picture_width = 960;
 inline constexpr int picture_height = 540;
 
@@ -23,6 +25,8 @@ struct DisplaySettings {
   bool vsync = true;
   bool drawsApplicationSurface = true;
   Sprite cursor;
+  /// The lettering of what the engine shows the player over the game.
+  Font noticeFont;
   std::optional<DebugOverlay> debugOverlay;
 };
 
@@ -35,7 +39,9 @@ class Graphics : public Current<Graphics> {
   void begin_room(const ViewArea& view, Colour clear);
   /// Finishes the application surface and starts the screen.
   void begin_gui();
-  /// Draws the cursor sprite at the pointer, in the picture's pixels, and publishes the frame.
+  /// Over every frame from now on, beneath the cursor.
+  void show(const Notices& notices) { notices_ = &notices; }
+  /// Draws the notices and the cursor sprite at the pointer, in the picture's pixels, and publishes the frame.
   void end_frame(Point pointer);
   /// The last finished frame; empty before the first.
   Texture frame() const { return screen_.texture; }
@@ -89,6 +95,7 @@ class Graphics : public Current<Graphics> {
   ViewArea gui_area() const;
 
   const Pictures& pictures_;
+  const Notices* notices_ = nullptr;
   Pen pen_;
   DisplaySettings display_;
   std::shared_ptr<SpareBuffers> spareBuffers_ = std::make_shared<SpareBuffers>();

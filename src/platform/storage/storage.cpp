@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/notices.hpp"
 #include "platform/storage/copies.hpp"
 #include "platform/storage/drafts.hpp"
 #include "platform/storage/files.hpp"
@@ -28,9 +29,11 @@ void say_kept(const fs::path& file, const fs::path& copy, Storage::Loss loss) {
   if (loss == Storage::Loss::unread) {
     std::cerr << "Cannot read all of " << file.string() << ": it is kept whole as " << copy.string()
               << ". The game goes on with what it could read.\n";
+    show_player("Part of a save cannot be read: it is kept whole as a copy");
   } else {
     std::cerr << "Cannot save all of " << file.string() << ": it holds more than a save keeps. It is kept whole as "
               << copy.string() << ", and the game goes on with what it uses.\n";
+    show_player("A save holds more than is kept: it is kept whole as a copy");
   }
 }
 
@@ -64,6 +67,7 @@ std::optional<std::string> Storage::read(std::string_view name) {
     unreadable_.emplace(name);
     std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
               << ". The game goes on, but will not save over it.\n";
+    show_player("A save cannot be read: " + error.message() + ". It is not saved over");
     return std::nullopt;
   }
   lastRead_.insert_or_assign(std::string(name), std::move(read));
@@ -78,6 +82,7 @@ bool Storage::write(std::string_view name, std::string_view text) {
   // What the game could not read may hold more than it knows.
   if (unreadable_.contains(name)) return false;
   std::string failure = "no save folder could be made";
+  std::string cause = "there is no save folder";
   if (!folder_.empty()) {
     const fs::path file = folder_ / name;
     if (draftsCleared_.emplace(name).second) disk::clear_stale_drafts(file);
@@ -99,11 +104,13 @@ bool Storage::write(std::string_view name, std::string_view text) {
     } else {
       failure = error.message();
     }
+    cause = error.message();
   }
   // Said as a spell of failures begins, not at each save that fails within it.
   if (failing_.empty() && !isQuiet_) {
     std::cerr << "Cannot save " << (folder_ / name).string() << ": " << failure
               << ". The game goes on, but progress may not be kept.\n";
+    show_player("Progress cannot be saved: " + cause);
   }
   failing_.emplace(name);
   return false;
