@@ -8,8 +8,10 @@
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
 #include "core/scores.hpp"
+#include "platform/graphics/image.hpp"
 #include "platform/storage/storage.hpp"
 #include "player/death.hpp"
+#include "session/session.hpp"
 #include "support/game_test.hpp"
 
 namespace ixla {
@@ -443,6 +445,39 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
       EXPECT_FALSE(entry.path().filename().string().starts_with(std::string(name) + ".new")) << entry.path();
     }
     fs::remove(saveFolder() / name);
+  }
+}
+
+TEST_F(Saves, TheWindowShowsAsSavingBeginsToFailAndNothingWhileItWorks) {
+  ASSERT_TRUE(scr_globalSave());
+  const std::string progress = bytesOf(progressFile);
+  // The frame after a death, which is saved, from the same saves each time.
+  const auto frameAfterADeath = [&](bool isSaving) {
+    relaunchWith(progressFile, progress);
+    arena();
+    step(30);
+    {
+      std::optional<Denied> readOnly;
+      if (!isSaving) readOnly.emplace(saveFolder(), fs::perms(0555));
+      testing::internal::CaptureStderr();
+      scr_player_hitHazard(player());
+      EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), isSaving);
+    }
+    step();
+    return session().photograph();
+  };
+  const engine::Image saved = frameAfterADeath(true);
+  const engine::Image failed = frameAfterADeath(false);
+  EXPECT_THAT(session().engine().notices.shown(), testing::ElementsAre("PROGRESS CANNOT BE SAVED: PERMISSION DENIED"));
+  EXPECT_EQ(frameAfterADeath(true).pixels, saved.pixels);
+  ASSERT_NE(failed.pixels, saved.pixels);
+  // Only along the top, clear of the player and of what kills.
+  for (int y = 0; y < saved.height; ++y) {
+    for (int x = 0; x < saved.width; ++x) {
+      if (failed.at(x, y) != saved.at(x, y)) {
+        ASSERT_LT(y, saved.height / 8) << x;
+      }
+    }
   }
 }
 
