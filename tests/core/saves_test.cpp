@@ -298,7 +298,10 @@ TEST_F(Saves, AValueNotAsTheGameWritesItIsKeptWholeOnceBeforeItIsWrittenOver) {
          scr_steam_setAch("ACH_NOTALONE_2_4");
          scr_steam_setAch(grants++ % 2 == 0 ? "ACH_ALLBALLS_2_10" : "ACH_PACIFIST_S00_2_6");
        }},
+      // A row without a name, with or without the blank before it.
       {"leaderboards.ini", board + "1=\"90 ada\"\r\n2=\"83\"\r\n",
+       [] { EXPECT_EQ(scoresOn("R151107 LVL0"), std::vector{90}); }, upload},
+      {"leaderboards.ini", board + "1=\"90 ada\"\r\n2=\"83 \"\r\n",
        [] { EXPECT_EQ(scoresOn("R151107 LVL0"), std::vector{90}); }, upload},
       {"leaderboards.ini", board + "order=\"fastest\"\r\n1=\"90 ada\"\r\n2=\"80 bo\"\r\n",
        [] {
