@@ -2,6 +2,7 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 
@@ -114,6 +115,29 @@ TEST_F(Saves, DamagedProgressIsBroughtIntoRange) {
   EXPECT_EQ(std::pair(global.musicVol, global.sfxVol), std::pair(0.0, 0.9));
   EXPECT_FALSE(global.vSynch);
   EXPECT_TRUE(global.statRun);
+}
+
+TEST_F(Saves, ValuesEditedToTheirEdgesStayInRangeAsTheGameGoesOn) {
+  const auto line = [](const std::string& key, const char* value) {
+    return key + "=\"" + base64_encode(value) + "\"\n";
+  };
+  relaunchWith(progressFile, "[playerStats]\n" + line("Retries", "2147483647") +  //
+                                 "[bestTimes]\n" + line("LvL1", "0.4") + line("FS", "0.001"));
+  // The count is held where deaths can go on adding to it, and comes back there at each launch.
+  const std::int64_t held = global.totalRetries;
+  EXPECT_GT(held, 1'000'000'000);
+  for (int launch = 0; launch < 2; ++launch) {
+    for (int death = 1; death <= 2; ++death) {
+      arena();
+      scr_player_hitHazard(player());
+      EXPECT_EQ(global.totalRetries, held + death);
+    }
+    // A time under half a second is kept as a second, not as a time of 0 that no run could beat.
+    EXPECT_EQ(std::pair(global.lvlTimeBestS[1], global.lvlTimeBestSFull), std::pair(1, 1));
+    relaunch();
+    EXPECT_EQ(global.totalRetries, held);
+    EXPECT_EQ(std::pair(global.lvlTimeBestS[1], global.lvlTimeBestSFull), std::pair(1, 1));
+  }
 }
 
 TEST_F(Saves, AProgressFileThatCannotBeReplacedStaysWholeAndTheFailureIsSaid) {
@@ -276,7 +300,10 @@ TEST_F(Saves, AValueNotAsTheGameWritesItIsKeptWholeOnceBeforeItIsWrittenOver) {
          scr_steam_setAch("ACH_NOTALONE_2_4");
          scr_steam_setAch(grants++ % 2 == 0 ? "ACH_ALLBALLS_2_10" : "ACH_PACIFIST_S00_2_6");
        }},
+      // A row without a name, with or without the blank before it.
       {"leaderboards.ini", board + "1=\"90 ada\"\r\n2=\"83\"\r\n",
+       [] { EXPECT_EQ(scoresOn("R151107 LVL0"), std::vector{90}); }, upload},
+      {"leaderboards.ini", board + "1=\"90 ada\"\r\n2=\"83 \"\r\n",
        [] { EXPECT_EQ(scoresOn("R151107 LVL0"), std::vector{90}); }, upload},
       {"leaderboards.ini", board + "order=\"fastest\"\r\n1=\"90 ada\"\r\n2=\"80 bo\"\r\n",
        [] {

@@ -184,8 +184,48 @@ TEST_F(Audio, AHeavyFightDoesNotClip) {
   }
 }
 
+/// The pages of the Ogg file written again with a packet on each, as the stream `serial` numbered from `first`.
+std::vector<std::string> page_by_packet(const std::string& file, int serial, long first) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  std::copy(file.begin(), file.end(), ogg_sync_buffer(&sync, static_cast<long>(file.size())));
+  ogg_sync_wrote(&sync, static_cast<long>(file.size()));
+  ogg_stream_state in;
+  ogg_stream_state out;
+  ogg_stream_init(&in, 1);
+  ogg_stream_init(&out, serial);
+  out.pageno = first;
+  std::vector<std::string> pages;
+  for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
+    ogg_stream_pagein(&in, &page);
+    for (ogg_packet packet; ogg_stream_packetout(&in, &packet) == 1;) {
+      ogg_stream_packetin(&out, &packet);
+      while (ogg_stream_flush(&out, &page) != 0) {
+        pages.emplace_back(reinterpret_cast<const char*>(page.header), page.header_len);
+        pages.back().append(reinterpret_cast<const char*>(page.body), page.body_len);
+      }
+    }
+  }
+  ogg_stream_clear(&in);
+  ogg_stream_clear(&out);
+  ogg_sync_clear(&sync);
+  return pages;
+}
+
+std::string joined(const std::vector<std::string>& pages) {
+  std::string file;
+  for (const std::string& page : pages) file += page;
+  return file;
+}
+
 TEST(SoundFiles, ADamagedOneIsNamedWithTheReason) {
   const std::string whole = read_asset(tones_folder() / "music/chord.ogg");
+  const std::vector<std::string> pages = page_by_packet(whole, 1, 0);
+  // A second stream after the first, its pages numbered on from the first's, so that none is lost.
+  const std::string chained =
+      joined(pages) + joined(page_by_packet(read_asset(tones_folder() / "music/ramp.ogg"), 2, std::ssize(pages)));
+  std::vector<std::string> lost = pages;
+  lost.erase(lost.begin() + std::ssize(lost) / 2);
   const std::pair<std::string, const char*> cases[] = {
       {"", "chord.ogg: is not Ogg Vorbis"},
       {std::string(9000, 'x'), "chord.ogg: is not Ogg Vorbis"},
@@ -193,6 +233,10 @@ TEST(SoundFiles, ADamagedOneIsNamedWithTheReason) {
       {std::string(whole).replace(whole.size() - 50, 4, "harm"), "chord.ogg: is damaged"},
       {whole.substr(0, whole.rfind("OggS")), "chord.ogg: is cut short"},
       {whole.substr(0, whole.size() - 1), "chord.ogg: is cut short"},
+      {joined(lost), "chord.ogg: is damaged"},
+      // Sound files that the game does not play: three tones, each on a channel of its own, and two streams.
+      {read_asset(tones_folder() / "music/triad.ogg"), "chord.ogg: must be one stream, mono or stereo"},
+      {chained, "chord.ogg: must be one stream, mono or stereo"},
   };
   const TemporaryFolder folder;
   fs::copy(tones_folder(), folder.path(), fs::copy_options::recursive);
