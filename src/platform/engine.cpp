@@ -35,6 +35,12 @@ void Engine::run_step() {
   input.begin_step();
   world.step();
   mixer.update();
+  // So that a game started on the save folder once its lock was removed or replaced is kept out, even where this one
+  // saves nothing meanwhile.
+  if (const double now = pacer.clock().now(); now >= nextHoldCheck_) {
+    storage.keep_hold();
+    nextHoldCheck_ = now + hold_check_period;
+  }
 }
 
 void Engine::run(Window& window) {

@@ -64,7 +64,12 @@ class Engine : public Current<Engine> {
   World world;
 
  private:
+  /// How often, in microseconds, the storage is asked to see that its folder is still held.
+  static constexpr double hold_check_period = 1e6;
+
   void run_step();
+
+  double nextHoldCheck_ = 0;
 };
 
 }  // namespace ixla::engine

@@ -179,6 +179,21 @@ TEST_F(Saves, AGameOnAFolderThatCannotBeWrittenPlaysOnAndSaysThatItCannotSave) {
   EXPECT_EQ(file_text_read(progressFile), before);
 }
 
+TEST_F(Saves, ALockRemovedWhilePlayingIsTakenAgainWithinASecondThoughNothingIsSaved) {
+  arena();
+  fs::remove(saveFolder() / "ixla.lock");
+  step(60);
+  const auto launchAnother = [&] {
+    try {
+      relaunch();
+    } catch (const engine::FolderInUse&) {
+      std::_Exit(0);
+    }
+    std::_Exit(1);
+  };
+  EXPECT_EXIT(launchAnother(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Saves, KeysAreReadWhereTheyAreSoundAndWrittenToTheLetter) {
   relaunchWith(keyFile, "[input]\r\nk_right=\"76.000000\"\r\nk_left=\"300\"\r\nk_jump=\"high\"\r\nk_up=\"1\"\r\n");
   const obj_GlobalInput& keys = globalInput();

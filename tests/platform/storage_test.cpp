@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <malloc.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -24,7 +26,9 @@
 #include <random>
 #include <utility>
 
+#include "platform/notices.hpp"
 #include "platform/online/local_online.hpp"
+#include "platform/runtime/clock.hpp"
 #include "platform/storage/reading.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -46,8 +50,11 @@ bool isNoReplaceRefused = false;
 /// be renamed to `to`.
 std::function<void(const char* path)> afterOpening;
 std::function<void(const char* to)> beforeRenaming;
+std::function<void(const char* to)> afterRenaming;
 /// Set where a test plays a file system without locks: then `flock` fails with this.
 int lockFailure = 0;
+/// How many calls to `flock` are interrupted by a signal before one gets through.
+int lockInterruptions = 0;
 /// What a failing disk makes of a call (`read`, `pread`, `fsync`, `close` or `fchmod`) on a descriptor of `file` that
 /// gave `result`: the error it fails with instead, or 0.
 std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
@@ -77,6 +84,11 @@ extern "C" int flock(int file, int operation) noexcept {
     errno = ixla::engine::lockFailure;
     return -1;
   }
+  if (ixla::engine::lockInterruptions > 0) {
+    --ixla::engine::lockInterruptions;
+    errno = EINTR;
+    return -1;
+  }
   return static_cast<int>(syscall(SYS_flock, file, operation));
 }
 
@@ -86,7 +98,11 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     errno = EINVAL;
     return -1;
   }
-  return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+  const int renamed = static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+  const int error = errno;
+  if (ixla::engine::afterRenaming) ixla::engine::afterRenaming(to);
+  errno = error;
+  return renamed;
 }
 
 // NOLINTNEXTLINE(cert-dcl50-cpp): it stands in for the C library's own.
@@ -966,48 +982,92 @@ TEST(SaveFolder, IsMadeForThePlayerAloneAndOneThereKeepsItsMode) {
   umask(usualMask);
 }
 
-/// A game on the folder in a process of its own, until it is killed.
+/// A game on the folder in a process of its own, played by `player`, until it is killed. Unless `isWaiting`, it plays
+/// at once; else it waits to be told, so that a game may be started in this process meanwhile.
 class OtherGame {
  public:
-  explicit OtherGame(const fs::path& folder) {
+  static constexpr uid_t nobody = 65534;
+
+  explicit OtherGame(const fs::path& folder, bool isWaiting = false, uid_t player = geteuid()) {
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category());
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+      throw std::system_error(errno, std::generic_category());
+    }
     process_ = fork();
     if (process_ == 0) {
-      // Should it wait on what lies in the folder, or be refused it, it says nothing and the test goes on without it.
-      try {
-        alarm(60);
-        const Storage storage(folder);
-        alarm(0);
-        if (write(ends[1], "p", 1) == 1) {
-          for (;;) pause();
-        }
-      } catch (const FolderInUse&) {
-      }
-      std::_Exit(1);
+      close(ends[0]);
+      serve(folder, player, ends[1]);
     }
     close(ends[1]);
-    char said = 0;
-    isPlaying_ = read(ends[0], &said, 1) == 1;
-    close(ends[0]);
+    line_ = ends[0];
+    if (!isWaiting) play();
   }
   OtherGame(const OtherGame&) = delete;
   OtherGame& operator=(const OtherGame&) = delete;
   ~OtherGame() {
     kill(process_, SIGKILL);
     waitpid(process_, nullptr, 0);
+    close(line_);
   }
 
+  /// Whether it was let into the folder.
+  bool play() { return isPlaying_ = ask("p"); }
   bool isPlaying() const { return isPlaying_; }
+  /// Whether it saved the file. Neither may hold a line break.
+  bool save(const std::string& name, const std::string& text) { return ask("s" + name + '\n' + text + '\n'); }
 
  private:
+  [[noreturn]] static void serve(const fs::path& folder, uid_t player, int line) {
+    if (player != geteuid() && (setgroups(0, nullptr) != 0 || setgid(player) != 0 || setuid(player) != 0)) {
+      std::_Exit(1);
+    }
+    const auto takeLine = [&] {
+      std::string taken;
+      char letter = 0;
+      while (recv(line, &letter, 1, 0) == 1 && letter != '\n') taken += letter;
+      return taken;
+    };
+    std::optional<Storage> storage;
+    char command = 0;
+    while (recv(line, &command, 1, 0) == 1) {
+      bool isDone = false;
+      if (command == 'p') {
+        // Should it wait on what lies in the folder, or be refused it, it says so and the test goes on without it.
+        alarm(60);
+        try {
+          storage.emplace(folder);
+          isDone = true;
+        } catch (const FolderInUse&) {
+        }
+        alarm(0);
+      } else {
+        const std::string name = takeLine();
+        const std::string text = takeLine();
+        isDone = storage && file_text_write(name, text);
+      }
+      if (send(line, isDone ? "y" : "n", 1, MSG_NOSIGNAL) != 1) break;
+    }
+    std::_Exit(1);
+  }
+
+  bool ask(const std::string& command) const {
+    char answer = 0;
+    return send(line_, command.data(), command.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(command.size()) &&
+           recv(line_, &answer, 1, 0) == 1 && answer == 'y';
+  }
+
   pid_t process_ = -1;
+  int line_ = -1;
   bool isPlaying_ = false;
 };
 
 class OneGameToAFolder : public testing::Test {
  protected:
-  ~OneGameToAFolder() override { lockFailure = 0; }
+  ~OneGameToAFolder() override {
+    lockFailure = 0;
+    lockInterruptions = 0;
+    afterRenaming = nullptr;
+  }
 };
 
 TEST_F(OneGameToAFolder, ASecondIsRefusedWithoutTouchingItUntilTheFirstIsKilled) {
@@ -1038,52 +1098,238 @@ TEST_F(OneGameToAFolder, ASecondIsRefusedWithoutTouchingItUntilTheFirstIsKilled)
   EXPECT_FALSE(fs::exists(saves / "a.ini.new.1.1"));
 }
 
-TEST_F(OneGameToAFolder, WhereItsFileSystemHasNoLocksGamesGoOnAsBefore) {
+TEST_F(OneGameToAFolder, WhereItsFileSystemHasNoLocksGamesGoOnAsBeforeAndSaySoOnce) {
   for (const int failure : {ENOLCK, EOPNOTSUPP, EINVAL}) {
     SCOPED_TRACE(std::strerror(failure));
     const TemporaryFolder folder;
     const OtherGame first(folder.path());
     ASSERT_TRUE(first.isPlaying());
+    const SimulatedClock clock;
+    const Notices notices(clock);
+    testing::internal::CaptureStderr();
     lockFailure = failure;
-    const Storage second(folder.path());
+    Storage second(folder.path());
     lockFailure = 0;
     EXPECT_TRUE(file_text_write("a.txt", "text"));
-    EXPECT_EQ(file_text_read("a.txt"), "text");
+    // The lock that the first game holds is where it was, and this game, which holds nothing, goes on saving.
+    EXPECT_TRUE(second.keep_hold());
+    EXPECT_TRUE(file_text_write("a.txt", "more"));
+    EXPECT_EQ(file_text_read("a.txt"), "more");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Cannot hold the save folder " + folder.path().string() +
+                                      " for this game alone: " + std::strerror(failure) + "\\. [^\n]*\n"));
+    EXPECT_THAT(notices.shown(), IsEmpty());
   }
 }
 
-TEST_F(OneGameToAFolder, WhatIsPlantedAtTheNameOfItsLockIsNeitherFollowedNorWrittenAndHoldsNothing) {
+TEST_F(OneGameToAFolder, WhatIsPlantedAtTheNameOfItsLockIsNeitherFollowedNorWrittenAndIsReplacedWhereItCanBe) {
   const TemporaryFolder outside;
   const fs::path lock = "ixla.lock";
   std::ofstream(outside.path() / "theirs") << "theirs";
   std::vector<int> readers;
-  const std::vector<std::pair<const char*, std::function<void(const fs::path& saves)>>> plants{
-      {"a link to a file", [&](const fs::path& saves) { fs::create_symlink(outside.path() / "theirs", saves / lock); }},
-      {"a link to nothing", [&](const fs::path& saves) { fs::create_symlink(outside.path() / "made", saves / lock); }},
-      {"a folder", [&](const fs::path& saves) { fs::create_directory(saves / lock); }},
-      {"a pipe", [&](const fs::path& saves) { mkfifo((saves / lock).c_str(), 0600); }},
-      {"a pipe that is read", [&](const fs::path& saves) {
+  struct Plant {
+    const char* name;
+    std::function<void(const fs::path& saves)> plant;
+    /// A folder cannot be renamed over, and so holds nothing.
+    bool isReplaced;
+  };
+  const std::vector<Plant> plants{
+      {"a link to a file", [&](const fs::path& saves) { fs::create_symlink(outside.path() / "theirs", saves / lock); },
+       true},
+      {"a link to nothing", [&](const fs::path& saves) { fs::create_symlink(outside.path() / "made", saves / lock); },
+       true},
+      {"a folder", [&](const fs::path& saves) { fs::create_directory(saves / lock); }, false},
+      {"a pipe", [&](const fs::path& saves) { mkfifo((saves / lock).c_str(), 0600); }, true},
+      {"a pipe that is read",
+       [&](const fs::path& saves) {
          mkfifo((saves / lock).c_str(), 0600);
          // Open while the games play, so that whoever opens it to write is let in at once.
          readers.push_back(open((saves / lock).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-       }}};
-  for (const auto& [name, plant] : plants) {
+       },
+       true}};
+  for (const auto& [name, plant, isReplaced] : plants) {
     SCOPED_TRACE(name);
     const TemporaryFolder folder;
     plant(folder.path());
     const OtherGame first(folder.path());
     const auto play = [&] {
       alarm(60);
-      const Storage second(folder.path());
-      std::_Exit(file_text_write("a.txt", "text") ? 0 : 1);
+      try {
+        const Storage second(folder.path());
+        std::_Exit(file_text_write("a.txt", "text") ? 0 : 1);
+      } catch (const FolderInUse&) {
+        std::_Exit(2);
+      }
     };
-    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(play(), testing::ExitedWithCode(isReplaced ? 2 : 0),
+                isReplaced ? "^$" : "^Cannot hold [^\n]*: Is a directory\\. [^\n]*\n$");
     EXPECT_TRUE(first.isPlaying());
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder.path() / lock)), isReplaced);
     EXPECT_EQ(contents(outside.path() / "theirs"), "theirs");
     EXPECT_FALSE(fs::exists(outside.path() / "made"));
-    EXPECT_THAT(snapshot(folder.path()), testing::Contains(testing::Key("a.txt")));
+    EXPECT_EQ(snapshot(folder.path()).contains("a.txt"), !isReplaced);
+    EXPECT_EQ(snapshot(folder.path()).size(), 1 + static_cast<std::size_t>(!isReplaced));
   }
   for (const int reader : readers) close(reader);
+}
+
+TEST_F(OneGameToAFolder, ALockPutInPlaceIsHeldBeforeItIsThereAndOnlyWhileItIsThere) {
+  // What another game does the moment the lock has been put in place of a link planted at its name.
+  struct Case {
+    const char* name;
+    bool isAnothersPut;
+  };
+  for (const auto& [name, isAnothersPut] : {Case{"it tries to hold it", false}, {"it puts a lock of its own", true}}) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder folder;
+    const fs::path lock = folder.path() / "ixla.lock";
+    fs::create_symlink("nowhere", lock);
+    std::optional<disk::Handle> theirs;
+    afterRenaming = [&](const char* to) {
+      if (to != lock || theirs) return;
+      const fs::path made = isAnothersPut ? folder.path() / "theirs" : lock;
+      theirs.emplace(open(made.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+      EXPECT_EQ(flock(theirs->get(), LOCK_EX | LOCK_NB) == 0, isAnothersPut);
+      if (isAnothersPut) fs::rename(made, lock);
+    };
+    try {
+      const Storage game(folder.path());
+      EXPECT_FALSE(isAnothersPut) << "a game was let in where another holds the folder";
+    } catch (const FolderInUse&) {
+      EXPECT_TRUE(isAnothersPut);
+    }
+    EXPECT_TRUE(theirs);
+    EXPECT_EQ(snapshot(folder.path()).size(), 1);
+  }
+}
+
+/// What a player or another program does to a game's lock while it plays: removes it, taking it for a leftover of a
+/// crash, or renames a file over it, as tar, unzip or a sync tool does.
+const std::vector<std::pair<const char*, std::function<void(const fs::path& lock)>>> lockChanges{
+    {"removed", [](const fs::path& lock) { fs::remove(lock); }},
+    {"replaced by a rename",
+     [](const fs::path& lock) {
+       std::ofstream(lock.string() + ".unpacked");
+       fs::rename(lock.string() + ".unpacked", lock);
+     }},
+};
+
+TEST_F(OneGameToAFolder, AGameStartedOnceTheFirstHasFoundItsLockRemovedOrReplacedIsRefused) {
+  for (const auto& [change, apply] : lockChanges) {
+    for (const bool isFoundBySaving : {false, true}) {
+      SCOPED_TRACE(std::string(change) + (isFoundBySaving ? ", found by a save" : ", found by a look"));
+      const TemporaryFolder folder;
+      OtherGame second(folder.path(), true);
+      const Storage first(folder.path());
+      apply(folder.path() / "ixla.lock");
+      EXPECT_TRUE(isFoundBySaving ? file_text_write("a.ini", "first") : Storage::current().keep_hold());
+      EXPECT_FALSE(second.play());
+      EXPECT_TRUE(file_text_write("a.ini", "first again"));
+      EXPECT_EQ(contents(folder.path() / "a.ini"), "first again");
+    }
+  }
+}
+
+TEST_F(OneGameToAFolder, AGameThatFindsItsFolderTakenSavesNothingMoreAndSaysSoOnce) {
+  for (const auto& [change, apply] : lockChanges) {
+    for (const bool isFoundBySaving : {false, true}) {
+      SCOPED_TRACE(std::string(change) + (isFoundBySaving ? ", found by a save" : ", found by a look"));
+      const TemporaryFolder folder;
+      OtherGame second(folder.path(), true);
+      const SimulatedClock clock;
+      const Notices notices(clock);
+      Storage first(folder.path());
+      ASSERT_TRUE(file_text_write("a.ini", "first"));
+      apply(folder.path() / "ixla.lock");
+      ASSERT_TRUE(second.play());
+      ASSERT_TRUE(second.save("a.ini", "second"));
+      testing::internal::CaptureStderr();
+      if (!isFoundBySaving) {
+        EXPECT_FALSE(first.keep_hold());
+      }
+      EXPECT_FALSE(file_text_write("a.ini", "first again"));
+      EXPECT_FALSE(file_text_write("b.ini", "first"));
+      EXPECT_FALSE(first.keep_hold());
+      EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                  testing::MatchesRegex("Another game has taken the save folder " + folder.path().string() +
+                                        " [^\n]*\\. This game saves nothing more there[^\n]*\n"));
+      EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NO LONGER SAVED: ANOTHER GAME USES ITS FOLDER"));
+      EXPECT_EQ(contents(folder.path() / "a.ini"), "second");
+      EXPECT_FALSE(fs::exists(folder.path() / "b.ini"));
+      EXPECT_TRUE(second.save("a.ini", "second again"));
+    }
+  }
+}
+
+TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
+  constexpr uid_t player = OtherGame::nobody;
+  struct Case {
+    const char* name;
+    uid_t lockOwner;
+    mode_t lockMode;
+    uid_t folderOwner;
+    /// A folder restored from a read-only copy is 0555.
+    mode_t folderMode;
+    bool isReplaced;
+    bool isKeptOut;
+  };
+  const std::vector<Case> cases{
+      {"root's, left in the player's folder by a game run as root", 0, 0600, player, 0700, true, true},
+      {"the player's, restored read-only", player, 0444, player, 0700, false, true},
+      {"the player's, restored read-only in a read-only folder", player, 0444, player, 0555, false, true},
+      {"root's, in a folder of root's that all may write", 0, 0600, 0, 0777, false, false},
+  };
+  for (const Case& left : cases) {
+    SCOPED_TRACE(left.name);
+    const TemporaryFolder folder;
+    const fs::path lock = folder.path() / "ixla.lock";
+    disk::Handle(open(lock.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    chown(lock.c_str(), left.lockOwner, left.lockOwner);
+    chmod(lock.c_str(), left.lockMode);
+    chown(folder.path().c_str(), left.folderOwner, left.folderOwner);
+    chmod(folder.path().c_str(), left.folderMode);
+    struct stat before {};
+    stat(lock.c_str(), &before);
+    const OtherGame first(folder.path(), false, player);
+    const OtherGame second(folder.path(), false, player);
+    EXPECT_TRUE(first.isPlaying());
+    EXPECT_EQ(second.isPlaying(), !left.isKeptOut);
+    struct stat after {};
+    stat(lock.c_str(), &after);
+    EXPECT_EQ(after.st_ino != before.st_ino, left.isReplaced);
+    EXPECT_EQ(after.st_uid, left.isReplaced ? player : left.lockOwner);
+    EXPECT_EQ(after.st_mode & 07777, left.isReplaced ? 0600 : left.lockMode);
+    EXPECT_THAT(snapshot(folder.path()), ElementsAre(testing::Key("ixla.lock")));
+  }
+}
+
+TEST_F(OneGameToAFolder, AGameWhoseLockThePlayersGameReplacesSavesNothingMoreAndSaysSo) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
+  const TemporaryFolder folder;
+  chown(folder.path().c_str(), OtherGame::nobody, OtherGame::nobody);
+  OtherGame players(folder.path(), true, OtherGame::nobody);
+  const SimulatedClock clock;
+  const Notices notices(clock);
+  // A game run as root with the player's home, which leaves a lock that only root may open.
+  Storage roots(folder.path());
+  ASSERT_TRUE(players.play());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(roots.keep_hold());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Another game has taken the save folder"));
+  EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NO LONGER SAVED: ANOTHER GAME USES ITS FOLDER"));
+  EXPECT_TRUE(players.save("a.ini", "the player's"));
+  EXPECT_FALSE(file_text_write("a.ini", "root's"));
+  EXPECT_EQ(contents(folder.path() / "a.ini"), "the player's");
+}
+
+TEST_F(OneGameToAFolder, ALockInterruptedBeforeItIsTakenIsTriedAgain) {
+  const TemporaryFolder folder;
+  OtherGame second(folder.path(), true);
+  lockInterruptions = 1;
+  const Storage first(folder.path());
+  EXPECT_EQ(lockInterruptions, 0);
+  EXPECT_FALSE(second.play());
 }
 
 TEST_F(OneGameToAFolder, WhatTheGameStartsDoesNotHoldItsFolderOnceItEnds) {

@@ -21,21 +21,19 @@ namespace fs = std::filesystem;
 /// as far ahead was left before the clock was set back.
 constexpr std::time_t stale_draft_seconds = 60 * 60;
 
-/// A new file beside `file`, under a name of this game's own: a draft of another game's, one that a game stopped while
-/// saving left under the same process number, or a link planted in the way, is passed by and never followed.
-Handle create_draft(const fs::path& file, fs::path& draft, std::error_code& error) {
+}  // namespace
+
+Handle create_draft(const fs::path& file, fs::path& draft, std::error_code& error, mode_t permissions) {
   const std::string prefix = file.filename().string() + ".new." + std::to_string(getpid()) + '.';
   for (unsigned number = 1;; ++number) {
     draft = file.parent_path() / (prefix + std::to_string(number));
-    Handle handle(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    Handle handle(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions));
     if (handle || errno != EEXIST) {
       if (!handle) error = last_error();
       return handle;
     }
   }
 }
-
-}  // namespace
 
 std::error_code write_all(int file, std::string_view text) {
   while (!text.empty()) {

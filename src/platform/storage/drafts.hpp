@@ -9,7 +9,14 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/storage/handle.hpp"
+
 namespace ixla::engine::disk {
+
+/// A new file beside `file`, under a name of this game's own: a draft of another game's, one that a game stopped while
+/// saving left under the same process number, or a link planted in the way, is passed by and never followed.
+Handle create_draft(const std::filesystem::path& file, std::filesystem::path& draft, std::error_code& error,
+                    mode_t permissions = 0666);
 
 std::error_code write_all(int file, std::string_view text);
 

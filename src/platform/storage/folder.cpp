@@ -4,12 +4,51 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include "platform/storage/drafts.hpp"
+#include "platform/storage/reading.hpp"
+
 namespace ixla::engine::disk {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// The game's own name in the folder. It is never removed, not even by the game that made it: a game that had opened it
 /// before it went would hold a file that no other game can find, and two games would each take the folder for theirs.
 constexpr const char* hold_name = "ixla.lock";
+
+std::error_code take(const Handle& hold) {
+  int held = 0;
+  do {
+    held = flock(hold.get(), LOCK_EX | LOCK_NB);
+  } while (held != 0 && errno == EINTR);
+  return held == 0 ? std::error_code() : last_error();
+}
+
+/// What is at the name, opened to be held. A lock needs no right to write, so one that the player may not write, as
+/// one left by a game run as another user or restored from a read-only copy, is opened for reading. A link planted
+/// there is not followed, a pipe cannot hold the game up, and what is no plain file is not opened.
+Handle open_hold(const fs::path& name, std::error_code& error) {
+  Handle hold(open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  struct stat status {};
+  if (hold && fstat(hold.get(), &status) == 0 && S_ISREG(status.st_mode)) return hold;
+  return open_plain_file(name, status, error, O_NOFOLLOW);
+}
+
+/// A file of the game's own put at the name, held before it is, so that no other game finds it there unheld. A link
+/// there is replaced and never followed; a folder cannot be, and stays.
+Handle put_hold(const fs::path& name, std::error_code& error) {
+  fs::path draft;
+  Handle hold = create_draft(name, draft, error, 0600);
+  if (!error) error = take(hold);
+  if (!error && renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, name.c_str(), 0) != 0) error = last_error();
+  if (error && hold) unlink(draft.c_str());
+  return error ? Handle() : std::move(hold);
+}
+
+bool is_players(const fs::path& folder) {
+  struct stat status {};
+  return stat(folder.c_str(), &status) == 0 && status.st_uid == geteuid();
+}
 
 }  // namespace
 
@@ -22,20 +61,26 @@ std::error_code make_folder(const std::filesystem::path& folder) {
   return {};
 }
 
-Handle hold_folder(const std::filesystem::path& folder, bool& isInUse) {
-  isInUse = false;
-  if (make_folder(folder)) return Handle();
-  // A link planted there is not followed, a pipe cannot hold the game up, and what is no plain file holds nothing.
-  Handle hold(open((folder / hold_name).c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
-  struct stat status {};
-  if (!hold || fstat(hold.get(), &status) != 0 || !S_ISREG(status.st_mode)) return Handle();
-  int held = 0;
-  do {
-    held = flock(hold.get(), LOCK_EX | LOCK_NB);
-  } while (held != 0 && errno == EINTR);
-  if (held == 0) return hold;
-  isInUse = errno == EWOULDBLOCK;
-  return Handle();
+Handle hold_folder(const fs::path& folder, std::error_code& error) {
+  error = make_folder(folder);
+  if (error) return Handle();
+  Handle hold = open_hold(folder / hold_name, error);
+  // What no game can open holds nothing, and in the player's own folder the game's own takes its place. Another game
+  // may have put its own there meanwhile, and then that is the one to hold.
+  if (error && is_players(folder)) {
+    error.clear();
+    hold = put_hold(folder / hold_name, error);
+    if (!error && !is_held(folder, hold)) hold = open_hold(folder / hold_name, error);
+  }
+  if (!error) error = take(hold);
+  return error ? Handle() : std::move(hold);
+}
+
+bool is_held(const fs::path& folder, const Handle& hold) {
+  struct stat held {};
+  struct stat named {};
+  return fstat(hold.get(), &held) == 0 && lstat((folder / hold_name).c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 }  // namespace ixla::engine::disk

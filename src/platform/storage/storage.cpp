@@ -37,6 +37,11 @@ void say_kept(const fs::path& file, const fs::path& copy, Storage::Loss loss) {
   }
 }
 
+void say_unheld(const fs::path& folder, const std::error_code& error) {
+  std::cerr << "Cannot hold the save folder " << folder.string() << " for this game alone: " << error.message()
+            << ". The game goes on, but a second game started on it would not be kept out.\n";
+}
+
 }  // namespace
 
 FolderInUse::FolderInUse(const fs::path& folder)
@@ -45,9 +50,28 @@ FolderInUse::FolderInUse(const fs::path& folder)
 
 Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
   if (folder_.empty()) return;
-  bool isInUse = false;
-  hold_ = std::make_shared<const disk::Handle>(disk::hold_folder(folder_, isInUse));
-  if (isInUse) throw FolderInUse(folder_);
+  std::error_code error;
+  hold_ = std::make_shared<const disk::Handle>(disk::hold_folder(folder_, error));
+  if (error == std::errc::operation_would_block) throw FolderInUse(folder_);
+  if (error) say_unheld(folder_, error);
+}
+
+bool Storage::keep_hold() {
+  if (!folder_.empty() && hold_ && *hold_ && !disk::is_held(folder_, *hold_)) {
+    std::error_code error;
+    // What no longer holds the folder is let go, so that a game shut out from it looks no more.
+    hold_ = std::make_shared<const disk::Handle>(disk::hold_folder(folder_, error));
+    if (error == std::errc::operation_would_block) {
+      isShutOut_ = true;
+      std::cerr << "Another game has taken the save folder " << folder_.string()
+                << " since its lock was removed or replaced. This game saves nothing more there, so that neither "
+                   "writes over what the other saved.\n";
+      show_player("Progress is no longer saved: another game uses its folder");
+    } else if (error) {
+      say_unheld(folder_, error);
+    }
+  }
+  return !isShutOut_;
 }
 
 bool Storage::exists(std::string_view name) const {
@@ -79,6 +103,7 @@ std::optional<std::string> Storage::read(std::string_view name) {
 }
 
 bool Storage::write(std::string_view name, std::string_view text) {
+  if (!keep_hold()) return false;
   // What the game could not read may hold more than it knows.
   if (unreadable_.contains(name)) return false;
   std::string failure = "no save folder could be made";

@@ -28,7 +28,8 @@ struct FolderInUse : std::runtime_error {
 class Storage : public Current<Storage> {
  public:
   /// Makes the folder where it is missing, and holds it while it lives: throws FolderInUse while another game holds it.
-  /// An empty path is a folder that can be neither read nor written.
+  /// Where it cannot be held, that is said, and the game goes on. An empty path is a folder that can be neither read
+  /// nor written.
   explicit Storage(std::filesystem::path folder);
 
   /// Whether anything is at the name, be it a file that cannot be read.
@@ -37,7 +38,7 @@ class Storage : public Current<Storage> {
   /// over from then on, and that is said once.
   std::optional<std::string> read(std::string_view name);
   /// Replaces the file whole or not at all, and never touches a draft of another game's. The first failure of each
-  /// spell of failures is reported.
+  /// spell of failures is reported. Nothing is written once another game has taken the folder.
   bool write(std::string_view name, std::string_view text);
 
   /// Why a file must be kept beside itself: it was read only in part, or a save of it must leave entries out.
@@ -50,6 +51,10 @@ class Storage : public Current<Storage> {
   bool is_kept(std::string_view name, const std::function<bool(std::string text)>& holds) const;
   /// From now on nothing is read or written, and nothing is said about it.
   void detach();
+  /// Holds the folder again where what held it has been removed or replaced. Where another game has taken it
+  /// meanwhile, this one saves nothing more, and says so once. Returns whether the game still saves. It is done before
+  /// each save, and should be done about once a second besides, so that a game started meanwhile is kept out.
+  bool keep_hold();
 
  private:
   /// A file as it was read, held open so that what is kept of it is what was read.
@@ -69,6 +74,8 @@ class Storage : public Current<Storage> {
   /// The files whose last save failed: a spell of failures lasts until each of them is saved again.
   std::set<std::string, std::less<>> failing_;
   bool isQuiet_ = false;
+  /// Another game took the folder while this one played.
+  bool isShutOut_ = false;
 };
 
 /// Where this user's saves of `game` belong; empty when there is no such place.
