@@ -22,9 +22,12 @@
 #include <iomanip>
 #include <map>
 #include <random>
+#include <set>
 #include <utility>
 
+#include "platform/notices.hpp"
 #include "platform/online/local_online.hpp"
+#include "platform/runtime/clock.hpp"
 #include "platform/storage/reading.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -613,6 +616,68 @@ TEST_F(Saves, WhatIsAtASavesNameButCannotBeReadIsNeverWrittenOverAndThatIsSaidOn
     fs::remove_all(saves);
   }
   EXPECT_EQ(contents(secret), "[s]\nkept=7\n");
+}
+
+TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirstRead) {
+  SimulatedClock clock;
+  Notices notices(clock);
+  for (const char* name : {"a.ini", "b.ini", "c.ini"}) ASSERT_TRUE(file_text_write(name, "[s]\nkept=7\n"));
+  std::set<fs::path> failing;
+  fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+    return call == "read" && failing.contains(file.filename()) ? EIO : 0;
+  };
+  const auto forNow = [](const char* name) {
+    return "Cannot read [^\n]*" + std::string(name) +
+           ": Input/output error\\. The game goes on, and saves it again once it can read it\\.\n";
+  };
+  const std::vector<std::string> shownForNow{"A SAVE CANNOT BE READ FOR NOW: INPUT/OUTPUT ERROR"};
+  struct Save {
+    const char* name;
+    std::set<fs::path> failing;
+    bool isSaved;
+    std::string said;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Save> saved{
+      // What the game holds of b.ini did not come from it, as it could not be read at the first read.
+      {"b.ini",
+       {"b.ini"},
+       false,
+       "Cannot read [^\n]*b.ini: Input/output error\\. [^\n]*will not save over it\\.\n",
+       {"A SAVE CANNOT BE READ: INPUT/OUTPUT ERROR. IT IS NOT SAVED OVER"}},
+      {"b.ini", {}, false, "", {}},
+      {"a.ini", {}, true, "", {}},
+      {"c.ini", {}, true, "", {}},
+      {"a.ini", {"a.ini"}, false, forNow("a.ini"), shownForNow},
+      {"a.ini", {"a.ini"}, false, "", {}},
+      {"a.ini", {}, true, "", {}},
+      {"a.ini", {"a.ini"}, false, forNow("a.ini"), shownForNow},
+      // One spell lasts as long as any file that was read fails.
+      {"c.ini", {"a.ini", "c.ini"}, false, "", {}},
+      {"a.ini", {"c.ini"}, true, "", {}},
+      {"a.ini", {"a.ini", "c.ini"}, false, "", {}},
+      {"c.ini", {"a.ini"}, true, "", {}},
+      {"a.ini", {}, true, "", {}},
+      {"c.ini", {"c.ini"}, false, forNow("c.ini"), shownForNow},
+      {"c.ini", {}, true, "", {}},
+      {"b.ini", {}, false, "", {}},
+  };
+  double kept = 7;
+  for (const Save& save : saved) {
+    SCOPED_TRACE(std::string(save.name) + ", save " + std::to_string(&save - saved.data()));
+    failing = save.failing;
+    // What was shown at the save before has gone.
+    clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+    testing::internal::CaptureStderr();
+    IniFile ini(save.name);
+    ini.write_real("s", "kept", ++kept);
+    EXPECT_EQ(ini.save(), save.isSaved);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(save.said));
+    EXPECT_EQ(notices.shown(), save.shown);
+    failing.clear();
+    EXPECT_EQ(contents(saves / save.name).find(std::to_string(kept)) != std::string::npos, save.isSaved);
+  }
+  EXPECT_EQ(contents(saves / "b.ini"), "[s]\nkept=7\n");
 }
 
 TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePlayersOwnFile) {

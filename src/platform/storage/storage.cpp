@@ -56,20 +56,33 @@ bool Storage::exists(std::string_view name) const {
 }
 
 std::optional<std::string> Storage::read(std::string_view name) {
-  if (folder_.empty() || unreadable_.contains(name)) return std::nullopt;
+  // What could not be read at the first read is not read again: what the game holds of it did not come from it.
+  if (folder_.empty() || (unreadable_.contains(name) && !everRead_.contains(name))) return std::nullopt;
   struct stat status {};
   std::error_code error;
   auto read = std::make_shared<disk::Handle>(disk::open_save(folder_ / name, status, error));
-  if (!error && !*read) return std::nullopt;
   std::string text;
-  if (!error) error = disk::read_start(*read, status.st_size, text);
+  if (!error && *read) error = disk::read_start(*read, status.st_size, text);
   if (error) {
+    // A file that was read before and fails now, as on a stick pulled out, is said as a spell of such failures
+    // begins, not at each save within it.
+    const bool isSpellBeginning =
+        std::ranges::none_of(unreadable_, [&](const std::string& unread) { return everRead_.contains(unread); });
     unreadable_.emplace(name);
-    std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
-              << ". The game goes on, but will not save over it.\n";
-    show_player("A save cannot be read: " + error.message() + ". It is not saved over");
+    if (!everRead_.contains(name)) {
+      std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
+                << ". The game goes on, but will not save over it.\n";
+      show_player("A save cannot be read: " + error.message() + ". It is not saved over");
+    } else if (isSpellBeginning) {
+      std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
+                << ". The game goes on, and saves it again once it can read it.\n";
+      show_player("A save cannot be read for now: " + error.message());
+    }
     return std::nullopt;
   }
+  everRead_.emplace(name);
+  if (const auto unread = unreadable_.find(name); unread != unreadable_.end()) unreadable_.erase(unread);
+  if (!*read) return std::nullopt;
   lastRead_.insert_or_assign(std::string(name), std::move(read));
   if (text.size() > disk::longest_read) {
     text.resize(disk::longest_read);
