@@ -441,17 +441,89 @@ TEST_F(Saves, OnlyAPlainFileOfTheSameBytesIsTheCopy) {
   }
 }
 
-TEST_F(Saves, ASaveKeepsThePermissionsThePlayerGaveIt) {
+TEST_F(Saves, ASaveKeepsThePermissionsThePlayerGaveItAndOneMadeReadOnlyIsLeftAsItIs) {
   const mode_t oldMask = umask(022);
   ASSERT_TRUE(file_text_write("a.ini", "[s]\nkept=7\n"));
   EXPECT_EQ(fs::status(saves / "a.ini").permissions(), fs::perms(0644));
-  for (const fs::perms permissions : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
-    SCOPED_TRACE(static_cast<int>(permissions));
-    fs::permissions(saves / "a.ini", permissions);
-    ASSERT_TRUE(file_text_write("a.ini", "[s]\nkept=8\n"));
+  const TemporaryFolder outside;
+  struct Case {
+    const char* name;
+    fs::perms permissions;
+    bool isThroughTheirLink;
+    bool isNarrowingRefused;
+    bool isSaved;
+  };
+  const std::vector<Case> cases{
+      {"kept from others", fs::perms(0600), false, false, true},
+      {"shown to its group", fs::perms(0640), false, false, true},
+      {"read-only", fs::perms(0444), false, false, false},
+      {"written by its group but not by its owner", fs::perms(0460), false, false, false},
+      {"a link to a file kept from others", fs::perms(0600), true, false, true},
+      {"a link to a read-only file", fs::perms(0444), true, false, false},
+      // As on a file system that cannot change them: the draft would be wider than the file.
+      {"kept from others where permissions cannot be set", fs::perms(0600), false, true, false},
+  };
+  for (const auto& [name, permissions, isThroughTheirLink, isNarrowingRefused, isSaved] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove(saves / "a.ini");
+    const fs::path players = isThroughTheirLink ? outside.path() / "mine.ini" : saves / "a.ini";
+    std::ofstream(players) << "[s]\nkept=7\n";
+    fs::permissions(players, permissions);
+    if (isThroughTheirLink) fs::create_symlink(players, saves / "a.ini");
+    fault = [&](std::string_view call, const fs::path& /*file*/, ssize_t /*result*/) {
+      return isNarrowingRefused && call == "fchmod" ? EPERM : 0;
+    };
+    EXPECT_EQ(file_text_write("a.ini", "[s]\nkept=8\n"), isSaved);
+    fault = nullptr;
+    EXPECT_EQ(contents(saves / "a.ini"), isSaved ? "[s]\nkept=8\n" : "[s]\nkept=7\n");
     EXPECT_EQ(fs::status(saves / "a.ini").permissions(), permissions);
+    EXPECT_EQ(fs::is_symlink(saves / "a.ini"), isThroughTheirLink && !isSaved);
+    EXPECT_EQ(contents(players), isSaved && !isThroughTheirLink ? "[s]\nkept=8\n" : "[s]\nkept=7\n");
+    EXPECT_EQ(fs::status(players).permissions(), permissions);
+    fs::permissions(players, fs::perms(0600));
+    EXPECT_THAT(files(), ElementsAre("a.ini"));
   }
   umask(oldMask);
+}
+
+TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving) {
+  SimulatedClock clock;
+  Notices notices(clock);
+  for (const char* name : {"a.ini", "b.ini", "c.ini"}) ASSERT_TRUE(file_text_write(name, "[s]\r\n"));
+  fs::permissions(saves / "a.ini", fs::perms(0444));
+  fs::permissions(saves / "b.ini", fs::perms(0444));
+  bool isFailing = false;
+  fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+    return isFailing && call == "fsync" && file.filename().string().starts_with("c.ini.new.") ? EIO : 0;
+  };
+  const auto said = [](const char* name) {
+    return "Cannot save [^\n]*" + std::string(name) + ": it is read-only, and is left as it is\\. [^\n]*\n";
+  };
+  const std::string leftAsItIs = "A SAVE IS LEFT AS IT IS: IT IS READ-ONLY";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
+  EXPECT_THAT(notices.shown(), ElementsAre(leftAsItIs));
+  clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
+  EXPECT_THAT(notices.shown(), IsEmpty());
+  EXPECT_FALSE(file_text_write("b.ini", "[s]\r\nkept=\"8\"\r\n"));
+  EXPECT_TRUE(file_text_write("c.ini", "[s]\r\nkept=\"8\"\r\n"));
+  isFailing = true;
+  EXPECT_FALSE(file_text_write("c.ini", "[s]\r\nkept=\"9\"\r\n"));
+  isFailing = false;
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::MatchesRegex(said("a.ini") + said("b.ini") + "Cannot save [^\n]*c.ini: Input/output error[^\n]*\n"));
+  EXPECT_EQ(contents(saves / "a.ini"), "[s]\r\n");
+  EXPECT_EQ(contents(saves / "b.ini"), "[s]\r\n");
+  // Once the player lets it be written again it is saved, and when it is made read-only once more that is said again.
+  fs::permissions(saves / "a.ini", fs::perms(0644));
+  EXPECT_TRUE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
+  fs::permissions(saves / "a.ini", fs::perms(0444));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"9\"\r\n"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said("a.ini")));
+  EXPECT_EQ(contents(saves / "a.ini"), "[s]\r\nkept=\"8\"\r\n");
 }
 
 TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {

@@ -99,6 +99,14 @@ bool Storage::write(std::string_view name, std::string_view text) {
   if (!folder_.empty()) {
     const fs::path file = folder_ / name;
     if (draftsCleared_.emplace(name).second) disk::clear_stale_drafts(file);
+    if (disk::is_read_only(file)) {
+      if (readOnly_.emplace(name).second) {
+        std::cerr << "Cannot save " << file.string()
+                  << ": it is read-only, and is left as it is. The game goes on, and saves the rest.\n";
+        show_player("A save is left as it is: it is read-only");
+      }
+      return false;
+    }
     std::error_code error;
     if (const auto toKeep = toKeep_.find(name); toKeep != toKeep_.end()) {
       std::vector<ToKeep>& pending = toKeep->second;
@@ -113,6 +121,7 @@ bool Storage::write(std::string_view name, std::string_view text) {
       failure = "what it holds cannot be kept beside it (" + error.message() + ")";
     } else if (error = disk::replace_file(file, text); !error) {
       if (const auto failed = failing_.find(name); failed != failing_.end()) failing_.erase(failed);
+      if (const auto kept = readOnly_.find(name); kept != readOnly_.end()) readOnly_.erase(kept);
       return true;
     } else {
       failure = error.message();

@@ -37,8 +37,8 @@ class Storage : public Current<Storage> {
   /// until it is read again, and the first failure of each spell of failures to read is said. One that cannot be read
   /// at the first read is never written over from then on, and that is said once.
   std::optional<std::string> read(std::string_view name);
-  /// Replaces the file whole or not at all, and never touches a draft of another game's. The first failure of each
-  /// spell of failures is reported.
+  /// Replaces the file whole or not at all, and never touches a draft of another game's nor a file the player made
+  /// read-only. The first failure of each spell of failures is reported, and each file left as it is once.
   bool write(std::string_view name, std::string_view text);
 
   /// Why a file must be kept beside itself: it was read only in part, or a save of it must leave entries out.
@@ -73,6 +73,8 @@ class Storage : public Current<Storage> {
   std::set<std::string, std::less<>> draftsCleared_;
   /// The files whose last save failed: a spell of failures lasts until each of them is saved again.
   std::set<std::string, std::less<>> failing_;
+  /// The files left as they are because the player made them read-only, each said once until it is saved again.
+  std::set<std::string, std::less<>> readOnly_;
   bool isQuiet_ = false;
 };
 
