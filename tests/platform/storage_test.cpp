@@ -21,10 +21,12 @@
 #include <functional>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
 
+#include "platform/denied.hpp"
 #include "platform/notices.hpp"
 #include "platform/online/local_online.hpp"
 #include "platform/runtime/clock.hpp"
@@ -55,6 +57,10 @@ int lockFailure = 0;
 /// gave `result`: the error it fails with instead, or 0.
 std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
 
+/// Whether a call (`read` or `write`) on a descriptor of `file` is interrupted by a signal before it moves any byte:
+/// then it fails with EINTR and is not made.
+std::function<bool(std::string_view call, const fs::path& file)> interrupts;
+
 /// The call's result, or its failure as `fault` has it. Calls made by `fault` itself are left alone.
 ssize_t faulted(std::string_view call, const fs::path& file, ssize_t result) {
   static thread_local bool isDeciding = false;
@@ -69,7 +75,14 @@ ssize_t faulted(std::string_view call, const fs::path& file, ssize_t result) {
 
 fs::path file_of(int descriptor) {
   std::error_code unknown;
-  return fault ? fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), unknown) : fs::path();
+  return fault || interrupts ? fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), unknown) : fs::path();
+}
+
+/// Whether the call is interrupted, as `interrupts` has it, and then sets errno as a signal would.
+bool is_interrupted(std::string_view call, int descriptor) {
+  if (!interrupts || !interrupts(call, file_of(descriptor))) return false;
+  errno = EINTR;
+  return true;
 }
 
 }  // namespace
@@ -109,7 +122,13 @@ extern "C" int open(const char* path, int flags, ...) {
 }
 
 extern "C" ssize_t read(int file, void* bytes, size_t count) {
+  if (ixla::engine::is_interrupted("read", file)) return -1;
   return ixla::engine::faulted("read", ixla::engine::file_of(file), syscall(SYS_read, file, bytes, count));
+}
+
+extern "C" ssize_t write(int file, const void* bytes, size_t count) {
+  if (ixla::engine::is_interrupted("write", file)) return -1;
+  return syscall(SYS_write, file, bytes, count);
 }
 
 extern "C" ssize_t pread(int file, void* bytes, size_t count, off_t at) {
@@ -141,6 +160,7 @@ class Saves : public testing::Test {
     afterOpening = nullptr;
     beforeRenaming = nullptr;
     fault = nullptr;
+    interrupts = nullptr;
   }
 
   /// What the save folder holds, by name, but the file that holds it for the game.
@@ -891,41 +911,132 @@ TEST_F(Saves, ReadingAFileThatNeverEndsCostsBoundedMemory) {
   EXPECT_EQ(bytesRead, disk::longest_read + 1);
 }
 
-TEST_F(Saves, AFileLongerThanIsReadIsKeptWholeThoughWhatIsReadIsSound) {
-  const std::string longer = "[s]\nkept=7\n" + std::string(disk::longest_read, '\n') + "[t]\nlast=1\n";
-  file_text_write("a.ini", longer);
-  IniFile ini("a.ini");
-  EXPECT_EQ(ini.read_real("s", "kept"), 7);
-  EXPECT_EQ(ini.read_real("t", "last"), std::nullopt);
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(ini.save());
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot read all of"));
-  EXPECT_TRUE(contents(saves / "a.ini.damaged") == longer);
+TEST_F(Saves, AFileAsLongAsIsReadIsReadWholeAndALongerOneIsKeptWholeThoughWhatIsReadIsSound) {
+  const std::string first = "[s]\nkept=7\n";
+  const std::string last = "[t]\nlast=1\n";
+  const std::string kept = "Cannot read all of [^\n]*a.ini: it is kept whole as [^\n]*a.ini.damaged\\. [^\n]*\n";
+  struct Case {
+    const char* name;
+    std::string start;
+    /// Of the whole file.
+    std::uintmax_t length;
+    /// Whether the last line is read, as it is when only the line end after it is not.
+    bool isLastRead;
+    std::string said;
+  };
+  const std::vector<Case> cases{
+      {"as long as is read", first, disk::longest_read, true, ""},
+      {"a byte longer", first, disk::longest_read + 1, true, kept},
+      {"longer by a line", first, disk::longest_read + first.size() + last.size(), false, kept},
+      // What a save leaves out lies in what was not read, too.
+      {"longer, with more entries than a save keeps", junk_entries() + first, disk::longest_read + 1, true, kept},
+  };
+  for (const auto& [name, start, length, isLastRead, said] : cases) {
+    SCOPED_TRACE(name);
+    const std::string text = start + std::string(length - start.size() - last.size(), '\n') + last;
+    file_text_write("a.ini", text);
+    IniFile ini("a.ini");
+    EXPECT_EQ(ini.read_real("s", "kept"), 7);
+    EXPECT_EQ(ini.read_real("t", "last").has_value(), isLastRead);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said));
+    EXPECT_EQ(fs::exists(saves / "a.ini.damaged"), !said.empty());
+    if (!said.empty()) {
+      EXPECT_TRUE(contents(saves / "a.ini.damaged") == text);
+    }
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, ASaveKeepsAsManyEntriesAsItCanAndKeepsTheFileWholeBesideItOnlyWhenThereAreMore) {
+  const auto players = [](int count) {
+    std::string entries = "[theirs]\n";
+    for (int i = 0; i < count; ++i) entries += "p" + std::to_string(i) + "=1\n";
+    return entries;
+  };
+  // Beside the one that the game writes.
+  for (const auto& [count, isCut] : {std::pair(499, false), {500, true}}) {
+    SCOPED_TRACE(count);
+    file_text_write("a.ini", players(count));
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex(isCut ? "Cannot save all of [^\n]*a.ini: it holds more than a save keeps\\. It is "
+                                      "kept whole as [^\n]*a.ini.damaged, [^\n]*\n"
+                                    : ""));
+    const std::string saved = contents(saves / "a.ini");
+    EXPECT_EQ(std::ranges::count(saved, '='), 500);
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    EXPECT_EQ(IniFile("a.ini").read_real("theirs", "p498"), 1);
+    EXPECT_EQ(fs::exists(saves / "a.ini.damaged"), isCut);
+    if (isCut) {
+      EXPECT_EQ(contents(saves / "a.ini.damaged"), players(count));
+    }
+    fs::remove_all(saves);
+  }
 }
 
 TEST_F(Saves, ACopyThatCannotBeComparedIsNotTakenForTheCopy) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
   // Of the same length: only its bytes tell it from the copy.
   const std::string other = "[s]\nkept=1\nlost=\"";
-  for (const char* failing : {"a.ini", "a.ini.damaged"}) {
-    SCOPED_TRACE(failing);
-    file_text_write("a.ini", damaged);
-    std::ofstream(saves / "a.ini.damaged") << other;
-    IniFile ini("a.ini");
-    ini.write_real("s", "kept", 8);
-    // The first read of the file as the two are compared.
-    bool hasFailed = false;
-    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
-      if (call != "pread" || file.filename() != failing || std::exchange(hasFailed, true)) return 0;
-      return EIO;
+  const std::string unknownValue = "[s]\nkept=x\n";
+  const auto failingOnce = [](const char* failing, std::string_view failed, bool isAtTheEnd) {
+    return [=, hasFailed = false](std::string_view call, const fs::path& file, ssize_t result) mutable {
+      if (call != failed || file.filename() != failing || (isAtTheEnd && result != 0)) return 0;
+      return std::exchange(hasFailed, true) ? 0 : EIO;
     };
+  };
+  struct Case {
+    const char* name;
+    const std::string& read;
+    /// What was kept beside it before.
+    std::string kept;
+    std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
+  };
+  const std::vector<Case> cases{
+      {"the file's first read as the two are compared", damaged, other, failingOnce("a.ini", "pread", false)},
+      {"the copy's first read as the two are compared", damaged, other, failingOnce("a.ini.damaged", "pread", false)},
+      // A copy that holds the value the game cannot read, and more, is looked into for that value.
+      {"the copy's last read as it is looked into", unknownValue, unknownValue + "[t]\nmore=1\n",
+       failingOnce("a.ini.damaged", "read", true)},
+  };
+  for (const auto& [name, read, kept, failure] : cases) {
+    SCOPED_TRACE(name);
+    file_text_write("a.ini", read);
+    std::ofstream(saves / "a.ini.damaged") << kept;
+    fault = failure;
+    IniFile ini("a.ini");
+    ini.read_real("s", "kept");
+    ini.write_real("s", "kept", 8);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(ini.save());
     fault = nullptr;
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::HasSubstr("kept whole as " + (saves / "a.ini.damaged.2").string() + "."));
-    EXPECT_EQ(contents(saves / "a.ini.damaged"), other);
-    EXPECT_EQ(contents(saves / "a.ini.damaged.2"), damaged);
+    EXPECT_EQ(contents(saves / "a.ini.damaged"), kept);
+    EXPECT_EQ(contents(saves / "a.ini.damaged.2"), read);
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, AReadOrAWriteThatASignalInterruptsIsMadeAgain) {
+  for (const std::string_view interrupted : {"read", "write"}) {
+    SCOPED_TRACE(interrupted);
+    bool hasInterrupted = false;
+    interrupts = [&](std::string_view call, const fs::path& file) {
+      return call == interrupted && file.filename().string().starts_with("a.ini") &&
+             !std::exchange(hasInterrupted, true);
+    };
+    EXPECT_TRUE(file_text_write("a.ini", "[s]\nkept=7\n"));
+    EXPECT_EQ(file_text_read("a.ini"), "[s]\nkept=7\n");
+    interrupts = nullptr;
+    EXPECT_TRUE(hasInterrupted);
+    EXPECT_EQ(contents(saves / "a.ini"), "[s]\nkept=7\n");
     fs::remove_all(saves);
   }
 }
@@ -1000,6 +1111,42 @@ TEST(UnwritableSaves, AreReportedOnceAsEachSpellOfFailuresBegins) {
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), said);
   }
   fault = nullptr;
+}
+
+TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
+  const TemporaryFolder folder;
+  // So that the one the game works as, in place of root, is let in.
+  fs::permissions(folder.path(), fs::perms(0755));
+  fs::create_directory(folder.path() / "read-only");
+  fs::create_directory(folder.path() / "locked");
+  std::ofstream(folder.path() / "file") << "";
+  SimulatedClock clock;
+  const Notices notices(clock);
+  struct Case {
+    const char* name;
+    fs::path saves;
+    std::optional<fs::path> denied;
+    std::string cause;
+  };
+  const std::vector<Case> cases{
+      {"a read-only folder", folder.path() / "read-only", folder.path() / "read-only", "Permission denied"},
+      {"a folder that cannot be made in a read-only one", folder.path() / "locked/saves", folder.path() / "locked",
+       "Permission denied"},
+      {"a folder that cannot be made where a file is", folder.path() / "file/saves", std::nullopt, "Not a directory"},
+  };
+  for (const auto& [name, saves, denied, cause] : cases) {
+    SCOPED_TRACE(name);
+    std::optional<Denied> readOnly;
+    if (denied) readOnly.emplace(*denied, fs::perms(0555));
+    const Storage storage(saves);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file_text_write("a.txt", "text"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Cannot save [^\n]*a.txt: " + cause + "\\. [^\n]*\n"));
+    std::string shown = "Progress cannot be saved: " + cause;
+    std::ranges::transform(shown, shown.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    EXPECT_THAT(notices.shown(), testing::Contains(shown));
+  }
 }
 
 /// What a folder holds: each name, and the bytes of what is a file.
