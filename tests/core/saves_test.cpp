@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
 #include "core/scores.hpp"
+#include "platform/denied.hpp"
 #include "platform/graphics/image.hpp"
 #include "platform/storage/storage.hpp"
 #include "player/death.hpp"
@@ -36,40 +36,6 @@ class Saves : public GameTest {
     std::ifstream file(saveFolder() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
-};
-
-/// Leaves the game only the rights `left` on a file or folder while it lives, also where the tests run as root: then
-/// this thread works on files as another user, who has only the rights of others, and a file's folder lets that user
-/// in.
-class Denied {
- public:
-  Denied(fs::path path, fs::perms left) : path_(std::move(path)), folder_(path_.parent_path()) {
-    rights_ = fs::status(path_).permissions();
-    folderRights_ = fs::status(folder_).permissions();
-    fs::permissions(path_, left);
-    if (geteuid() == 0) {
-      if (!fs::is_directory(path_)) fs::permissions(folder_, fs::perms::all);
-      setfsuid(nobody);
-      setfsgid(nobody);
-      EXPECT_EQ(setfsuid(-1), nobody);
-      EXPECT_EQ(setfsgid(-1), nobody);
-    }
-  }
-  Denied(const Denied&) = delete;
-  Denied& operator=(const Denied&) = delete;
-  ~Denied() {
-    setfsuid(geteuid());
-    setfsgid(getegid());
-    fs::permissions(path_, rights_);
-    fs::permissions(folder_, folderRights_);
-  }
-
- private:
-  static constexpr uid_t nobody = 65534;
-  fs::path path_;
-  fs::path folder_;
-  fs::perms rights_{};
-  fs::perms folderRights_{};
 };
 
 TEST_F(Saves, ProgressIsWrittenToTheLetterAndComesBack) {

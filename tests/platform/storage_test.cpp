@@ -23,9 +23,12 @@
 #include <functional>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
 #include <utility>
 
+#include "platform/denied.hpp"
 #include "platform/notices.hpp"
 #include "platform/online/local_online.hpp"
 #include "platform/runtime/clock.hpp"
@@ -59,6 +62,10 @@ int lockInterruptions = 0;
 /// gave `result`: the error it fails with instead, or 0.
 std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
 
+/// Whether a call (`read` or `write`) on a descriptor of `file` is interrupted by a signal before it moves any byte:
+/// then it fails with EINTR and is not made.
+std::function<bool(std::string_view call, const fs::path& file)> interrupts;
+
 /// The call's result, or its failure as `fault` has it. Calls made by `fault` itself are left alone.
 ssize_t faulted(std::string_view call, const fs::path& file, ssize_t result) {
   static thread_local bool isDeciding = false;
@@ -73,7 +80,14 @@ ssize_t faulted(std::string_view call, const fs::path& file, ssize_t result) {
 
 fs::path file_of(int descriptor) {
   std::error_code unknown;
-  return fault ? fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), unknown) : fs::path();
+  return fault || interrupts ? fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), unknown) : fs::path();
+}
+
+/// Whether the call is interrupted, as `interrupts` has it, and then sets errno as a signal would.
+bool is_interrupted(std::string_view call, int descriptor) {
+  if (!interrupts || !interrupts(call, file_of(descriptor))) return false;
+  errno = EINTR;
+  return true;
 }
 
 }  // namespace
@@ -122,7 +136,13 @@ extern "C" int open(const char* path, int flags, ...) {
 }
 
 extern "C" ssize_t read(int file, void* bytes, size_t count) {
+  if (ixla::engine::is_interrupted("read", file)) return -1;
   return ixla::engine::faulted("read", ixla::engine::file_of(file), syscall(SYS_read, file, bytes, count));
+}
+
+extern "C" ssize_t write(int file, const void* bytes, size_t count) {
+  if (ixla::engine::is_interrupted("write", file)) return -1;
+  return syscall(SYS_write, file, bytes, count);
 }
 
 extern "C" ssize_t pread(int file, void* bytes, size_t count, off_t at) {
@@ -154,6 +174,7 @@ class Saves : public testing::Test {
     afterOpening = nullptr;
     beforeRenaming = nullptr;
     fault = nullptr;
+    interrupts = nullptr;
   }
 
   /// What the save folder holds, by name, but the file that holds it for the game.
@@ -454,17 +475,89 @@ TEST_F(Saves, OnlyAPlainFileOfTheSameBytesIsTheCopy) {
   }
 }
 
-TEST_F(Saves, ASaveKeepsThePermissionsThePlayerGaveIt) {
+TEST_F(Saves, ASaveKeepsThePermissionsThePlayerGaveItAndOneMadeReadOnlyIsLeftAsItIs) {
   const mode_t oldMask = umask(022);
   ASSERT_TRUE(file_text_write("a.ini", "[s]\nkept=7\n"));
   EXPECT_EQ(fs::status(saves / "a.ini").permissions(), fs::perms(0644));
-  for (const fs::perms permissions : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
-    SCOPED_TRACE(static_cast<int>(permissions));
-    fs::permissions(saves / "a.ini", permissions);
-    ASSERT_TRUE(file_text_write("a.ini", "[s]\nkept=8\n"));
+  const TemporaryFolder outside;
+  struct Case {
+    const char* name;
+    fs::perms permissions;
+    bool isThroughTheirLink;
+    bool isNarrowingRefused;
+    bool isSaved;
+  };
+  const std::vector<Case> cases{
+      {"kept from others", fs::perms(0600), false, false, true},
+      {"shown to its group", fs::perms(0640), false, false, true},
+      {"read-only", fs::perms(0444), false, false, false},
+      {"written by its group but not by its owner", fs::perms(0460), false, false, false},
+      {"a link to a file kept from others", fs::perms(0600), true, false, true},
+      {"a link to a read-only file", fs::perms(0444), true, false, false},
+      // As on a file system that cannot change them: the draft would be wider than the file.
+      {"kept from others where permissions cannot be set", fs::perms(0600), false, true, false},
+  };
+  for (const auto& [name, permissions, isThroughTheirLink, isNarrowingRefused, isSaved] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove(saves / "a.ini");
+    const fs::path players = isThroughTheirLink ? outside.path() / "mine.ini" : saves / "a.ini";
+    std::ofstream(players) << "[s]\nkept=7\n";
+    fs::permissions(players, permissions);
+    if (isThroughTheirLink) fs::create_symlink(players, saves / "a.ini");
+    fault = [&](std::string_view call, const fs::path& /*file*/, ssize_t /*result*/) {
+      return isNarrowingRefused && call == "fchmod" ? EPERM : 0;
+    };
+    EXPECT_EQ(file_text_write("a.ini", "[s]\nkept=8\n"), isSaved);
+    fault = nullptr;
+    EXPECT_EQ(contents(saves / "a.ini"), isSaved ? "[s]\nkept=8\n" : "[s]\nkept=7\n");
     EXPECT_EQ(fs::status(saves / "a.ini").permissions(), permissions);
+    EXPECT_EQ(fs::is_symlink(saves / "a.ini"), isThroughTheirLink && !isSaved);
+    EXPECT_EQ(contents(players), isSaved && !isThroughTheirLink ? "[s]\nkept=8\n" : "[s]\nkept=7\n");
+    EXPECT_EQ(fs::status(players).permissions(), permissions);
+    fs::permissions(players, fs::perms(0600));
+    EXPECT_THAT(files(), ElementsAre("a.ini"));
   }
   umask(oldMask);
+}
+
+TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving) {
+  SimulatedClock clock;
+  Notices notices(clock);
+  for (const char* name : {"a.ini", "b.ini", "c.ini"}) ASSERT_TRUE(file_text_write(name, "[s]\r\n"));
+  fs::permissions(saves / "a.ini", fs::perms(0444));
+  fs::permissions(saves / "b.ini", fs::perms(0444));
+  bool isFailing = false;
+  fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+    return isFailing && call == "fsync" && file.filename().string().starts_with("c.ini.new.") ? EIO : 0;
+  };
+  const auto said = [](const char* name) {
+    return "Cannot save [^\n]*" + std::string(name) + ": it is read-only, and is left as it is\\. [^\n]*\n";
+  };
+  const std::string leftAsItIs = "A SAVE IS LEFT AS IT IS: IT IS READ-ONLY";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
+  EXPECT_THAT(notices.shown(), ElementsAre(leftAsItIs));
+  clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
+  EXPECT_THAT(notices.shown(), IsEmpty());
+  EXPECT_FALSE(file_text_write("b.ini", "[s]\r\nkept=\"8\"\r\n"));
+  EXPECT_TRUE(file_text_write("c.ini", "[s]\r\nkept=\"8\"\r\n"));
+  isFailing = true;
+  EXPECT_FALSE(file_text_write("c.ini", "[s]\r\nkept=\"9\"\r\n"));
+  isFailing = false;
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::MatchesRegex(said("a.ini") + said("b.ini") + "Cannot save [^\n]*c.ini: Input/output error[^\n]*\n"));
+  EXPECT_EQ(contents(saves / "a.ini"), "[s]\r\n");
+  EXPECT_EQ(contents(saves / "b.ini"), "[s]\r\n");
+  // Once the player lets it be written again it is saved, and when it is made read-only once more that is said again.
+  fs::permissions(saves / "a.ini", fs::perms(0644));
+  EXPECT_TRUE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
+  fs::permissions(saves / "a.ini", fs::perms(0444));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"9\"\r\n"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said("a.ini")));
+  EXPECT_EQ(contents(saves / "a.ini"), "[s]\r\nkept=\"8\"\r\n");
 }
 
 TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
@@ -631,6 +724,68 @@ TEST_F(Saves, WhatIsAtASavesNameButCannotBeReadIsNeverWrittenOverAndThatIsSaidOn
   EXPECT_EQ(contents(secret), "[s]\nkept=7\n");
 }
 
+TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirstRead) {
+  SimulatedClock clock;
+  Notices notices(clock);
+  for (const char* name : {"a.ini", "b.ini", "c.ini"}) ASSERT_TRUE(file_text_write(name, "[s]\nkept=7\n"));
+  std::set<fs::path> failing;
+  fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+    return call == "read" && failing.contains(file.filename()) ? EIO : 0;
+  };
+  const auto forNow = [](const char* name) {
+    return "Cannot read [^\n]*" + std::string(name) +
+           ": Input/output error\\. The game goes on, and saves it again once it can read it\\.\n";
+  };
+  const std::vector<std::string> shownForNow{"A SAVE CANNOT BE READ FOR NOW: INPUT/OUTPUT ERROR"};
+  struct Save {
+    const char* name;
+    std::set<fs::path> failing;
+    bool isSaved;
+    std::string said;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Save> saved{
+      // What the game holds of b.ini did not come from it, as it could not be read at the first read.
+      {"b.ini",
+       {"b.ini"},
+       false,
+       "Cannot read [^\n]*b.ini: Input/output error\\. [^\n]*will not save over it\\.\n",
+       {"A SAVE CANNOT BE READ: INPUT/OUTPUT ERROR. IT IS NOT SAVED OVER"}},
+      {"b.ini", {}, false, "", {}},
+      {"a.ini", {}, true, "", {}},
+      {"c.ini", {}, true, "", {}},
+      {"a.ini", {"a.ini"}, false, forNow("a.ini"), shownForNow},
+      {"a.ini", {"a.ini"}, false, "", {}},
+      {"a.ini", {}, true, "", {}},
+      {"a.ini", {"a.ini"}, false, forNow("a.ini"), shownForNow},
+      // One spell lasts as long as any file that was read fails.
+      {"c.ini", {"a.ini", "c.ini"}, false, "", {}},
+      {"a.ini", {"c.ini"}, true, "", {}},
+      {"a.ini", {"a.ini", "c.ini"}, false, "", {}},
+      {"c.ini", {"a.ini"}, true, "", {}},
+      {"a.ini", {}, true, "", {}},
+      {"c.ini", {"c.ini"}, false, forNow("c.ini"), shownForNow},
+      {"c.ini", {}, true, "", {}},
+      {"b.ini", {}, false, "", {}},
+  };
+  double kept = 7;
+  for (const Save& save : saved) {
+    SCOPED_TRACE(std::string(save.name) + ", save " + std::to_string(&save - saved.data()));
+    failing = save.failing;
+    // What was shown at the save before has gone.
+    clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+    testing::internal::CaptureStderr();
+    IniFile ini(save.name);
+    ini.write_real("s", "kept", ++kept);
+    EXPECT_EQ(ini.save(), save.isSaved);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(save.said));
+    EXPECT_EQ(notices.shown(), save.shown);
+    failing.clear();
+    EXPECT_EQ(contents(saves / save.name).find(std::to_string(kept)) != std::string::npos, save.isSaved);
+  }
+  EXPECT_EQ(contents(saves / "b.ini"), "[s]\nkept=7\n");
+}
+
 TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePlayersOwnFile) {
   const TemporaryFolder outside;
   std::ofstream(outside.path() / "mine.ini") << "[s]\nkept=7\n";
@@ -770,41 +925,132 @@ TEST_F(Saves, ReadingAFileThatNeverEndsCostsBoundedMemory) {
   EXPECT_EQ(bytesRead, disk::longest_read + 1);
 }
 
-TEST_F(Saves, AFileLongerThanIsReadIsKeptWholeThoughWhatIsReadIsSound) {
-  const std::string longer = "[s]\nkept=7\n" + std::string(disk::longest_read, '\n') + "[t]\nlast=1\n";
-  file_text_write("a.ini", longer);
-  IniFile ini("a.ini");
-  EXPECT_EQ(ini.read_real("s", "kept"), 7);
-  EXPECT_EQ(ini.read_real("t", "last"), std::nullopt);
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(ini.save());
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Cannot read all of"));
-  EXPECT_TRUE(contents(saves / "a.ini.damaged") == longer);
+TEST_F(Saves, AFileAsLongAsIsReadIsReadWholeAndALongerOneIsKeptWholeThoughWhatIsReadIsSound) {
+  const std::string first = "[s]\nkept=7\n";
+  const std::string last = "[t]\nlast=1\n";
+  const std::string kept = "Cannot read all of [^\n]*a.ini: it is kept whole as [^\n]*a.ini.damaged\\. [^\n]*\n";
+  struct Case {
+    const char* name;
+    std::string start;
+    /// Of the whole file.
+    std::uintmax_t length;
+    /// Whether the last line is read, as it is when only the line end after it is not.
+    bool isLastRead;
+    std::string said;
+  };
+  const std::vector<Case> cases{
+      {"as long as is read", first, disk::longest_read, true, ""},
+      {"a byte longer", first, disk::longest_read + 1, true, kept},
+      {"longer by a line", first, disk::longest_read + first.size() + last.size(), false, kept},
+      // What a save leaves out lies in what was not read, too.
+      {"longer, with more entries than a save keeps", junk_entries() + first, disk::longest_read + 1, true, kept},
+  };
+  for (const auto& [name, start, length, isLastRead, said] : cases) {
+    SCOPED_TRACE(name);
+    const std::string text = start + std::string(length - start.size() - last.size(), '\n') + last;
+    file_text_write("a.ini", text);
+    IniFile ini("a.ini");
+    EXPECT_EQ(ini.read_real("s", "kept"), 7);
+    EXPECT_EQ(ini.read_real("t", "last").has_value(), isLastRead);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said));
+    EXPECT_EQ(fs::exists(saves / "a.ini.damaged"), !said.empty());
+    if (!said.empty()) {
+      EXPECT_TRUE(contents(saves / "a.ini.damaged") == text);
+    }
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, ASaveKeepsAsManyEntriesAsItCanAndKeepsTheFileWholeBesideItOnlyWhenThereAreMore) {
+  const auto players = [](int count) {
+    std::string entries = "[theirs]\n";
+    for (int i = 0; i < count; ++i) entries += "p" + std::to_string(i) + "=1\n";
+    return entries;
+  };
+  // Beside the one that the game writes.
+  for (const auto& [count, isCut] : {std::pair(499, false), {500, true}}) {
+    SCOPED_TRACE(count);
+    file_text_write("a.ini", players(count));
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini.save());
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex(isCut ? "Cannot save all of [^\n]*a.ini: it holds more than a save keeps\\. It is "
+                                      "kept whole as [^\n]*a.ini.damaged, [^\n]*\n"
+                                    : ""));
+    const std::string saved = contents(saves / "a.ini");
+    EXPECT_EQ(std::ranges::count(saved, '='), 500);
+    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    EXPECT_EQ(IniFile("a.ini").read_real("theirs", "p498"), 1);
+    EXPECT_EQ(fs::exists(saves / "a.ini.damaged"), isCut);
+    if (isCut) {
+      EXPECT_EQ(contents(saves / "a.ini.damaged"), players(count));
+    }
+    fs::remove_all(saves);
+  }
 }
 
 TEST_F(Saves, ACopyThatCannotBeComparedIsNotTakenForTheCopy) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
   // Of the same length: only its bytes tell it from the copy.
   const std::string other = "[s]\nkept=1\nlost=\"";
-  for (const char* failing : {"a.ini", "a.ini.damaged"}) {
-    SCOPED_TRACE(failing);
-    file_text_write("a.ini", damaged);
-    std::ofstream(saves / "a.ini.damaged") << other;
-    IniFile ini("a.ini");
-    ini.write_real("s", "kept", 8);
-    // The first read of the file as the two are compared.
-    bool hasFailed = false;
-    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
-      if (call != "pread" || file.filename() != failing || std::exchange(hasFailed, true)) return 0;
-      return EIO;
+  const std::string unknownValue = "[s]\nkept=x\n";
+  const auto failingOnce = [](const char* failing, std::string_view failed, bool isAtTheEnd) {
+    return [=, hasFailed = false](std::string_view call, const fs::path& file, ssize_t result) mutable {
+      if (call != failed || file.filename() != failing || (isAtTheEnd && result != 0)) return 0;
+      return std::exchange(hasFailed, true) ? 0 : EIO;
     };
+  };
+  struct Case {
+    const char* name;
+    const std::string& read;
+    /// What was kept beside it before.
+    std::string kept;
+    std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
+  };
+  const std::vector<Case> cases{
+      {"the file's first read as the two are compared", damaged, other, failingOnce("a.ini", "pread", false)},
+      {"the copy's first read as the two are compared", damaged, other, failingOnce("a.ini.damaged", "pread", false)},
+      // A copy that holds the value the game cannot read, and more, is looked into for that value.
+      {"the copy's last read as it is looked into", unknownValue, unknownValue + "[t]\nmore=1\n",
+       failingOnce("a.ini.damaged", "read", true)},
+  };
+  for (const auto& [name, read, kept, failure] : cases) {
+    SCOPED_TRACE(name);
+    file_text_write("a.ini", read);
+    std::ofstream(saves / "a.ini.damaged") << kept;
+    fault = failure;
+    IniFile ini("a.ini");
+    ini.read_real("s", "kept");
+    ini.write_real("s", "kept", 8);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(ini.save());
     fault = nullptr;
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::HasSubstr("kept whole as " + (saves / "a.ini.damaged.2").string() + "."));
-    EXPECT_EQ(contents(saves / "a.ini.damaged"), other);
-    EXPECT_EQ(contents(saves / "a.ini.damaged.2"), damaged);
+    EXPECT_EQ(contents(saves / "a.ini.damaged"), kept);
+    EXPECT_EQ(contents(saves / "a.ini.damaged.2"), read);
+    fs::remove_all(saves);
+  }
+}
+
+TEST_F(Saves, AReadOrAWriteThatASignalInterruptsIsMadeAgain) {
+  for (const std::string_view interrupted : {"read", "write"}) {
+    SCOPED_TRACE(interrupted);
+    bool hasInterrupted = false;
+    interrupts = [&](std::string_view call, const fs::path& file) {
+      return call == interrupted && file.filename().string().starts_with("a.ini") &&
+             !std::exchange(hasInterrupted, true);
+    };
+    EXPECT_TRUE(file_text_write("a.ini", "[s]\nkept=7\n"));
+    EXPECT_EQ(file_text_read("a.ini"), "[s]\nkept=7\n");
+    interrupts = nullptr;
+    EXPECT_TRUE(hasInterrupted);
+    EXPECT_EQ(contents(saves / "a.ini"), "[s]\nkept=7\n");
     fs::remove_all(saves);
   }
 }
@@ -879,6 +1125,42 @@ TEST(UnwritableSaves, AreReportedOnceAsEachSpellOfFailuresBegins) {
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), said);
   }
   fault = nullptr;
+}
+
+TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
+  const TemporaryFolder folder;
+  // So that the one the game works as, in place of root, is let in.
+  fs::permissions(folder.path(), fs::perms(0755));
+  fs::create_directory(folder.path() / "read-only");
+  fs::create_directory(folder.path() / "locked");
+  std::ofstream(folder.path() / "file") << "";
+  SimulatedClock clock;
+  const Notices notices(clock);
+  struct Case {
+    const char* name;
+    fs::path saves;
+    std::optional<fs::path> denied;
+    std::string cause;
+  };
+  const std::vector<Case> cases{
+      {"a read-only folder", folder.path() / "read-only", folder.path() / "read-only", "Permission denied"},
+      {"a folder that cannot be made in a read-only one", folder.path() / "locked/saves", folder.path() / "locked",
+       "Permission denied"},
+      {"a folder that cannot be made where a file is", folder.path() / "file/saves", std::nullopt, "Not a directory"},
+  };
+  for (const auto& [name, saves, denied, cause] : cases) {
+    SCOPED_TRACE(name);
+    std::optional<Denied> readOnly;
+    if (denied) readOnly.emplace(*denied, fs::perms(0555));
+    const Storage storage(saves);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file_text_write("a.txt", "text"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Cannot save [^\n]*a.txt: " + cause + "\\. [^\n]*\n"));
+    std::string shown = "Progress cannot be saved: " + cause;
+    std::ranges::transform(shown, shown.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    EXPECT_THAT(notices.shown(), testing::Contains(shown));
+  }
 }
 
 /// What a folder holds: each name, and the bytes of what is a file.

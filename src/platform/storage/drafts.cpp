@@ -96,6 +96,11 @@ std::error_code replace_file(const fs::path& file, std::string_view text) {
   return error ? error : sync_folder(file.parent_path());
 }
 
+bool is_read_only(const fs::path& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
+}
+
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
   struct Close {

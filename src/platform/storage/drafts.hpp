@@ -37,6 +37,10 @@ std::error_code sync_folder(const std::filesystem::path& folder);
 /// new file has the permissions of the old, so that a save the player keeps from others stays so.
 std::error_code replace_file(const std::filesystem::path& file, std::string_view text);
 
+/// Whether the player has made the file at the name, or the one that a link there leads to, read-only to keep it as it
+/// is: its owner may not write it. A rename replaces a file whatever its permissions, and root writes any file.
+bool is_read_only(const std::filesystem::path& file);
+
 /// Whether the text is a number as the game writes one into a name: nine digits at most, and no leading zero.
 bool is_number_in_name(std::string_view text);
 

@@ -80,20 +80,33 @@ bool Storage::exists(std::string_view name) const {
 }
 
 std::optional<std::string> Storage::read(std::string_view name) {
-  if (folder_.empty() || unreadable_.contains(name)) return std::nullopt;
+  // What could not be read at the first read is not read again: what the game holds of it did not come from it.
+  if (folder_.empty() || (unreadable_.contains(name) && !everRead_.contains(name))) return std::nullopt;
   struct stat status {};
   std::error_code error;
   auto read = std::make_shared<disk::Handle>(disk::open_save(folder_ / name, status, error));
-  if (!error && !*read) return std::nullopt;
   std::string text;
-  if (!error) error = disk::read_start(*read, status.st_size, text);
+  if (!error && *read) error = disk::read_start(*read, status.st_size, text);
   if (error) {
+    // A file that was read before and fails now, as on a stick pulled out, is said as a spell of such failures
+    // begins, not at each save within it.
+    const bool isSpellBeginning =
+        std::ranges::none_of(unreadable_, [&](const std::string& unread) { return everRead_.contains(unread); });
     unreadable_.emplace(name);
-    std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
-              << ". The game goes on, but will not save over it.\n";
-    show_player("A save cannot be read: " + error.message() + ". It is not saved over");
+    if (!everRead_.contains(name)) {
+      std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
+                << ". The game goes on, but will not save over it.\n";
+      show_player("A save cannot be read: " + error.message() + ". It is not saved over");
+    } else if (isSpellBeginning) {
+      std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
+                << ". The game goes on, and saves it again once it can read it.\n";
+      show_player("A save cannot be read for now: " + error.message());
+    }
     return std::nullopt;
   }
+  everRead_.emplace(name);
+  if (const auto unread = unreadable_.find(name); unread != unreadable_.end()) unreadable_.erase(unread);
+  if (!*read) return std::nullopt;
   lastRead_.insert_or_assign(std::string(name), std::move(read));
   if (text.size() > disk::longest_read) {
     text.resize(disk::longest_read);
@@ -111,6 +124,14 @@ bool Storage::write(std::string_view name, std::string_view text) {
   if (!folder_.empty()) {
     const fs::path file = folder_ / name;
     if (draftsCleared_.emplace(name).second) disk::clear_stale_drafts(file);
+    if (disk::is_read_only(file)) {
+      if (readOnly_.emplace(name).second) {
+        std::cerr << "Cannot save " << file.string()
+                  << ": it is read-only, and is left as it is. The game goes on, and saves the rest.\n";
+        show_player("A save is left as it is: it is read-only");
+      }
+      return false;
+    }
     std::error_code error;
     if (const auto toKeep = toKeep_.find(name); toKeep != toKeep_.end()) {
       std::vector<ToKeep>& pending = toKeep->second;
@@ -125,6 +146,7 @@ bool Storage::write(std::string_view name, std::string_view text) {
       failure = "what it holds cannot be kept beside it (" + error.message() + ")";
     } else if (error = disk::replace_file(file, text); !error) {
       if (const auto failed = failing_.find(name); failed != failing_.end()) failing_.erase(failed);
+      if (const auto kept = readOnly_.find(name); kept != readOnly_.end()) readOnly_.erase(kept);
       return true;
     } else {
       failure = error.message();

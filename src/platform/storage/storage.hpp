@@ -34,11 +34,13 @@ class Storage : public Current<Storage> {
 
   /// Whether anything is at the name, be it a file that cannot be read.
   bool exists(std::string_view name) const;
-  /// Of a file far larger than any save, only the beginning. One that is there but cannot be read is never written
-  /// over from then on, and that is said once.
+  /// Of a file far larger than any save, only the beginning. One that is there but cannot be read is not written over
+  /// until it is read again, and the first failure of each spell of failures to read is said. One that cannot be read
+  /// at the first read is never written over from then on, and that is said once.
   std::optional<std::string> read(std::string_view name);
-  /// Replaces the file whole or not at all, and never touches a draft of another game's. The first failure of each
-  /// spell of failures is reported. Nothing is written once another game has taken the folder.
+  /// Replaces the file whole or not at all, and never touches a draft of another game's nor a file the player made
+  /// read-only. The first failure of each spell of failures is reported, and each file left as it is once.
+  /// Nothing is written once another game has taken the folder.
   bool write(std::string_view name, std::string_view text);
 
   /// Why a file must be kept beside itself: it was read only in part, or a save of it must leave entries out.
@@ -67,12 +69,18 @@ class Storage : public Current<Storage> {
   std::filesystem::path folder_;
   /// Open for as long as the game uses the folder; empty where it cannot be held.
   std::shared_ptr<const disk::Handle> hold_;
+  /// The files whose last read failed: none is written over until it is read again, and a spell of failures to read
+  /// lasts until each that had been read before is.
   std::set<std::string, std::less<>> unreadable_;
+  /// The files read, or found missing, without failure: what the game holds of them came from them.
+  std::set<std::string, std::less<>> everRead_;
   std::map<std::string, Read, std::less<>> lastRead_;
   std::map<std::string, std::vector<ToKeep>, std::less<>> toKeep_;
   std::set<std::string, std::less<>> draftsCleared_;
   /// The files whose last save failed: a spell of failures lasts until each of them is saved again.
   std::set<std::string, std::less<>> failing_;
+  /// The files left as they are because the player made them read-only, each said once until it is saved again.
+  std::set<std::string, std::less<>> readOnly_;
   bool isQuiet_ = false;
   /// Another game took the folder while this one played.
   bool isShutOut_ = false;
