@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -1357,10 +1358,12 @@ TEST_F(OneGameToAFolder, ASecondIsRefusedWithoutTouchingItUntilTheFirstIsKilled)
   const fs::path saves = folder.path() / "saves";
   auto first = std::make_unique<OtherGame>(saves);
   ASSERT_TRUE(first->isPlaying());
-  // A damaged save and a stale draft, which a game would keep beside itself and clear.
+  // A damaged save and stale drafts, of a save and of a lock put in place, which a game would keep and clear.
   std::ofstream(saves / "a.ini") << "[s]\nkept=7\nlost=\"";
-  std::ofstream(saves / "a.ini.new.1.1") << "[s]\n";
-  fs::last_write_time(saves / "a.ini.new.1.1", fs::file_time_type());
+  for (const char* draft : {"a.ini.new.1.1", "ixla.lock.new.1.1"}) {
+    std::ofstream(saves / draft) << "[s]\n";
+    fs::last_write_time(saves / draft, fs::file_time_type());
+  }
   const auto before = snapshot(saves);
   try {
     const Storage second(saves);
@@ -1372,6 +1375,7 @@ TEST_F(OneGameToAFolder, ASecondIsRefusedWithoutTouchingItUntilTheFirstIsKilled)
 
   first.reset();
   const Storage next(saves);
+  EXPECT_FALSE(fs::exists(saves / "ixla.lock.new.1.1"));
   IniFile ini("a.ini");
   EXPECT_EQ(ini.read_real("s", "kept"), 7);
   testing::internal::CaptureStderr();
@@ -1400,7 +1404,9 @@ TEST_F(OneGameToAFolder, WhereItsFileSystemHasNoLocksGamesGoOnAsBeforeAndSaySoOn
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("Cannot hold the save folder " + folder.path().string() +
                                       " for this game alone: " + std::strerror(failure) + "\\. [^\n]*\n"));
-    EXPECT_THAT(notices.shown(), IsEmpty());
+    std::string cause = std::strerror(failure);
+    std::ranges::transform(cause, cause.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    EXPECT_THAT(notices.shown(), ElementsAre("THE SAVE FOLDER CANNOT BE LOCKED: " + cause));
   }
 }
 

@@ -73,7 +73,10 @@ Handle hold_folder(const fs::path& folder, std::error_code& error) {
     if (!error && !is_held(folder, hold)) hold = open_hold(folder / hold_name, error);
   }
   if (!error) error = take(hold);
-  return error ? Handle() : std::move(hold);
+  if (error) return Handle();
+  // What a game stopped while it put its lock in place left, now that no other game can be putting one.
+  clear_stale_drafts(folder / hold_name);
+  return hold;
 }
 
 bool is_held(const fs::path& folder, const Handle& hold) {

@@ -40,6 +40,7 @@ void say_kept(const fs::path& file, const fs::path& copy, Storage::Loss loss) {
 void say_unheld(const fs::path& folder, const std::error_code& error) {
   std::cerr << "Cannot hold the save folder " << folder.string() << " for this game alone: " << error.message()
             << ". The game goes on, but a second game started on it would not be kept out.\n";
+  show_player("The save folder cannot be locked: " + error.message());
 }
 
 }  // namespace
