@@ -89,7 +89,8 @@ TEST(Notices, TellWhatTheSavesSayOnStandardErrorWithoutItsPaths) {
     ini.save();
     const std::string stderrText = testing::internal::GetCapturedStderr();
     EXPECT_THAT(stderrText, testing::HasSubstr(said));
-    EXPECT_THAT(notices.shown(), ElementsAre(shown));
+    // A folder that cannot be made cannot be locked either, and that is said as well.
+    EXPECT_THAT(notices.shown(), testing::Contains(shown));
     EXPECT_THAT(shown, testing::Not(testing::HasSubstr("/")));
   }
 }
