@@ -7,6 +7,7 @@
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -1617,6 +1618,43 @@ TEST_F(OneGameToAFolder, ALockInterruptedBeforeItIsTakenIsTriedAgain) {
   lockInterruptions = 1;
   const Storage first(folder.path());
   EXPECT_EQ(lockInterruptions, 0);
+  EXPECT_FALSE(second.play());
+}
+
+TEST_F(OneGameToAFolder, ALockReplacedAsItIsTakenIsTakenUnderItsName) {
+  const TemporaryFolder folder;
+  const fs::path lock = folder.path() / "ixla.lock";
+  std::ofstream(lock) << "";
+  OtherGame second(folder.path(), true);
+  // A sync tool puts its own at the name between the game's opening the lock and its taking it.
+  bool isReplaced = false;
+  afterOpening = [&](const char* path) {
+    if (path == lock && !std::exchange(isReplaced, true)) {
+      std::ofstream(lock.string() + ".synced") << "";
+      fs::rename(lock.string() + ".synced", lock);
+    }
+  };
+  const Storage first(folder.path());
+  afterOpening = nullptr;
+  ASSERT_TRUE(isReplaced);
+  EXPECT_FALSE(second.play());
+}
+
+TEST_F(OneGameToAFolder, AFolderClosedToThePlayerForAWhileStaysHeld) {
+  const TemporaryFolder folder;
+  OtherGame second(folder.path(), true);
+  Storage first(folder.path());
+  testing::internal::CaptureStderr();
+  fs::permissions(folder.path(), fs::perms::none);
+  // Where the tests run as root, who is let in anyway, this thread works on files as another user meanwhile.
+  const uid_t player = geteuid() == 0 ? OtherGame::nobody : geteuid();
+  setfsgid(player);
+  setfsuid(player);
+  EXPECT_TRUE(first.keep_hold());
+  setfsuid(geteuid());
+  setfsgid(getegid());
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(second.play());
 }
 

@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 /// before it went would hold a file that no other game can find, and two games would each take the folder for theirs.
 constexpr const char* hold_name = "ixla.lock";
 
+/// Each game that finds the name taken from under it tries again: two games at once each replacing what the other put
+/// there settle within a try or two.
+constexpr int most_tries = 4;
+
 std::error_code take(const Handle& hold) {
   int held = 0;
   do {
@@ -64,26 +68,37 @@ std::error_code make_folder(const std::filesystem::path& folder) {
 Handle hold_folder(const fs::path& folder, std::error_code& error) {
   error = make_folder(folder);
   if (error) return Handle();
-  Handle hold = open_hold(folder / hold_name, error);
-  // What no game can open holds nothing, and in the player's own folder the game's own takes its place. Another game
-  // may have put its own there meanwhile, and then that is the one to hold.
-  if (error && is_players(folder)) {
-    error.clear();
-    hold = put_hold(folder / hold_name, error);
-    if (!error && !is_held(folder, hold)) hold = open_hold(folder / hold_name, error);
+  // Something put at the name between its opening and its taking, as by a sync tool, is the one to hold: the game tries
+  // again, but not for ever.
+  for (int tries = 0; tries < most_tries; ++tries) {
+    Handle hold = open_hold(folder / hold_name, error);
+    // What no game can open holds nothing, and in the player's own folder the game's own takes its place. Another game
+    // may have put its own there meanwhile, and then that is the one to hold.
+    if (error && is_players(folder)) {
+      error.clear();
+      hold = put_hold(folder / hold_name, error);
+      if (!error && !is_held(folder, hold)) hold = open_hold(folder / hold_name, error);
+    }
+    if (!error) error = take(hold);
+    if (error) return Handle();
+    if (is_held(folder, hold)) {
+      // What a game stopped while it put its lock in place left, now that no other game can be putting one.
+      clear_stale_drafts(folder / hold_name);
+      return hold;
+    }
   }
-  if (!error) error = take(hold);
-  if (error) return Handle();
-  // What a game stopped while it put its lock in place left, now that no other game can be putting one.
-  clear_stale_drafts(folder / hold_name);
-  return hold;
+  error = std::make_error_code(std::errc::resource_unavailable_try_again);
+  return Handle();
 }
 
 bool is_held(const fs::path& folder, const Handle& hold) {
   struct stat held {};
   struct stat named {};
-  return fstat(hold.get(), &held) == 0 && lstat((folder / hold_name).c_str(), &named) == 0 &&
-         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+  if (fstat(hold.get(), &held) != 0) return false;
+  // A name that cannot be looked at for now, as in a folder closed to the player for a while, has not gone: letting go
+  // of the lock there would let a second game in.
+  if (lstat((folder / hold_name).c_str(), &named) != 0) return errno != ENOENT && errno != ENOTDIR;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 }  // namespace ixla::engine::disk
