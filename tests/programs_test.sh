@@ -35,7 +35,9 @@ expect() {
 # for each wrong use of a tool; --help among other arguments is one.
 wrong_uses=(
   "replay"
+  "replay --saves"
   "replay --saves fall.replay"
+  "replay --saves kept --sound"
   "replay --help fall.replay"
   "replay --sound a.wav --sound b.wav fall.replay"
   "routes --traps --help"
@@ -71,7 +73,10 @@ synopsis=$(head -n 1 <<<"$help")
 options=$(sed -n '/^--saves /,/ The commands:$/p' <<<"$help" | flatten)
 [[ -n $options && $about == "build/ixla-replay ${synopsis#usage: ixla-replay } "* &&
   $about == *"${options% The commands: }"* ]] || fail "--help tells its options in other words than docs/CONTENT.md"
-expect 1 "cannot read nothing.replay" "$replay" nothing.replay
+mkdir folder.replay
+for unreadable in nothing.replay folder.replay; do
+  expect 1 "cannot read $unreadable" "$replay" "$unreadable"
+done
 expect 1 "line 2: unknown command dance" "$replay" - <<<$'step 1\ndance'
 printf '%s\n' "room gs01_spawnCenter" "move obj_ixla 0 9999" "step 1" "print room" >fall.replay
 expect 0 "room gs01_spawnCenter" "$replay" fall.replay
