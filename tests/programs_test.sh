@@ -105,6 +105,20 @@ printf 'RIFF$\0\0\0WAVEfmt \20\0\0\0\1\0\2\0\104\254\0\0\20\261\2\0\4\0\20\0data
 # The first room has 30 steps a second.
 expect 1 "line 3: unknown command dance" "$replay" --sound cut.wav - <<<$'step 2\nstep 1\ndance'
 [[ $(sound_bytes cut.wav) == "17640 17640" ]] || fail "a replay that failed left $(sound_bytes cut.wav) bytes of sound"
+# A player's own settings may turn the sound library's limiter off. A dozen blasts at once then go far beyond full
+# scale, and are held there rather than wrapped round to the other side.
+printf '[general]\noutput-limiter = false\n' >unlimited.conf
+{
+  echo "room gs01_spawnCenter"
+  for _ in {1..12}; do echo "spawn obj_fx_xplosionBig 400 394"; done
+  echo "step 30"
+} >blasts.replay
+expect 0 "" env ALSOFT_CONF=unlimited.conf "$replay" --sound blasts.wav blasts.replay
+od -An -v -td2 -j44 -w2 blasts.wav | tr -d ' ' | sort -n >samples.txt
+lowest=$(head -n 1 samples.txt) highest=$(tail -n 1 samples.txt)
+at_full_scale=$(grep -cxE -- '-?32767' samples.txt || true)
+[[ $lowest == -32767 && $highest == 32767 && $at_full_scale -gt 100 ]] ||
+  fail "blasts beyond full scale sound from $lowest to $highest, with $at_full_scale samples at full scale"
 # shellcheck disable=SC2016 # the inner shell expands them
 expect 1 "cannot write full.wav" bash -c 'ulimit -f 8; trap "" XFSZ; exec "$0" --sound full.wav - <<<"step 10"' "$replay"
 
