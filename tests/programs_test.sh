@@ -178,6 +178,32 @@ wait "$holder" 2>/dev/null || true
 exec 3>&-
 expect 0 "" "$replay" --saves "$held" fall.replay
 
+# The route finder, put beside the installed game, records into the tree that its assets lie in. It fails when a way
+# fails, when its record cannot be written, and when it finds a trap; each of these in a room whose ways hold otherwise.
+cp "$build/ixla-routes" "$scratch/moved away/bin/"
+routes="$scratch/moved away/bin/ixla-routes"
+room=$(find "$assets" -name gs01_hiveCenter.toml)
+recorded="$scratch/moved away/share/tests/routes/gs01_hiveCenter.replay"
+cp "$room" whole
+# with_instances TEXT: adds the instances in TEXT to the room.
+with_instances() { sed -i "s/^instances = \[$/&\n$1/" "$room"; }
+expect 0 "no traps" "$routes" --traps gs01_hiveCenter
+grep -qxF "# arrival 48 90 -> weapon station 232 108" "$recorded" || fail "the routes of gs01_hiveCenter were not recorded"
+# An info ball buried in the ground.
+with_instances '{ object = "obj_ent_infoBall", at = [8, 520] },'
+expect 1 "FAILED  arrival 48 90 -> info ball 8 520: sealed off" "$routes" --traps gs01_hiveCenter
+grep -q "no traps" out.txt || fail "a buried info ball made a trap: $(<out.txt)"
+cp whole "$room"
+# A thick roof over the hive's island, with a shaft to drop down through.
+with_instances '{ object = "obj_sol_Block", at = [352, 192], xscale = 9, yscale = 5 },'
+with_instances '{ object = "obj_sol_Block", at = [528, 192], xscale = 9, yscale = 5 },'
+expect 1 "TRAP  no way out from" "$routes" --traps gs01_hiveCenter
+! grep -q FAILED out.txt || fail "a roof over the island stopped a way: $(<out.txt)"
+cp whole "$room"
+rm "$recorded"
+mkdir "$recorded"
+expect 1 "cannot write $recorded" "$routes" gs01_hiveCenter
+
 # refuses FILE REASON HARM...
 refuses() {
   local file
