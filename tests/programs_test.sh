@@ -35,7 +35,9 @@ expect() {
 # for each wrong use of a tool; --help among other arguments is one.
 wrong_uses=(
   "replay"
+  "replay --saves"
   "replay --saves fall.replay"
+  "replay --saves kept --sound"
   "replay --help fall.replay"
   "replay --sound a.wav --sound b.wav fall.replay"
   "routes --traps --help"
@@ -71,7 +73,10 @@ synopsis=$(head -n 1 <<<"$help")
 options=$(sed -n '/^--saves /,/ The commands:$/p' <<<"$help" | flatten)
 [[ -n $options && $about == "build/ixla-replay ${synopsis#usage: ixla-replay } "* &&
   $about == *"${options% The commands: }"* ]] || fail "--help tells its options in other words than docs/CONTENT.md"
-expect 1 "cannot read nothing.replay" "$replay" nothing.replay
+mkdir folder.replay
+for unreadable in nothing.replay folder.replay; do
+  expect 1 "cannot read $unreadable" "$replay" "$unreadable"
+done
 expect 1 "line 2: unknown command dance" "$replay" - <<<$'step 1\ndance'
 printf '%s\n' "room gs01_spawnCenter" "move obj_ixla 0 9999" "step 1" "print room" >fall.replay
 expect 0 "room gs01_spawnCenter" "$replay" fall.replay
@@ -100,6 +105,20 @@ printf 'RIFF$\0\0\0WAVEfmt \20\0\0\0\1\0\2\0\104\254\0\0\20\261\2\0\4\0\20\0data
 # The first room has 30 steps a second.
 expect 1 "line 3: unknown command dance" "$replay" --sound cut.wav - <<<$'step 2\nstep 1\ndance'
 [[ $(sound_bytes cut.wav) == "17640 17640" ]] || fail "a replay that failed left $(sound_bytes cut.wav) bytes of sound"
+# A player's own settings may turn the sound library's limiter off. A dozen blasts at once then go far beyond full
+# scale, and are held there rather than wrapped round to the other side.
+printf '[general]\noutput-limiter = false\n' >unlimited.conf
+{
+  echo "room gs01_spawnCenter"
+  for _ in {1..12}; do echo "spawn obj_fx_xplosionBig 400 394"; done
+  echo "step 30"
+} >blasts.replay
+expect 0 "" env ALSOFT_CONF=unlimited.conf "$replay" --sound blasts.wav blasts.replay
+od -An -v -td2 -j44 -w2 blasts.wav | tr -d ' ' | sort -n >samples.txt
+lowest=$(head -n 1 samples.txt) highest=$(tail -n 1 samples.txt)
+at_full_scale=$(grep -cxE -- '-?32767' samples.txt || true)
+[[ $lowest == -32767 && $highest == 32767 && $at_full_scale -gt 100 ]] ||
+  fail "blasts beyond full scale sound from $lowest to $highest, with $at_full_scale samples at full scale"
 # shellcheck disable=SC2016 # the inner shell expands them
 expect 1 "cannot write full.wav" bash -c 'ulimit -f 8; trap "" XFSZ; exec "$0" --sound full.wav - <<<"step 10"' "$replay"
 
@@ -158,6 +177,32 @@ kill -KILL "$holder"
 wait "$holder" 2>/dev/null || true
 exec 3>&-
 expect 0 "" "$replay" --saves "$held" fall.replay
+
+# The route finder, put beside the installed game, records into the tree that its assets lie in. It fails when a way
+# fails, when its record cannot be written, and when it finds a trap; each of these in a room whose ways hold otherwise.
+cp "$build/ixla-routes" "$scratch/moved away/bin/"
+routes="$scratch/moved away/bin/ixla-routes"
+room=$(find "$assets" -name gs01_hiveCenter.toml)
+recorded="$scratch/moved away/share/tests/routes/gs01_hiveCenter.replay"
+cp "$room" whole
+# with_instances TEXT: adds the instances in TEXT to the room.
+with_instances() { sed -i "s/^instances = \[$/&\n$1/" "$room"; }
+expect 0 "no traps" "$routes" --traps gs01_hiveCenter
+grep -qxF "# arrival 48 90 -> weapon station 232 108" "$recorded" || fail "the routes of gs01_hiveCenter were not recorded"
+# An info ball buried in the ground.
+with_instances '{ object = "obj_ent_infoBall", at = [8, 520] },'
+expect 1 "FAILED  arrival 48 90 -> info ball 8 520: sealed off" "$routes" --traps gs01_hiveCenter
+grep -q "no traps" out.txt || fail "a buried info ball made a trap: $(<out.txt)"
+cp whole "$room"
+# A thick roof over the hive's island, with a shaft to drop down through.
+with_instances '{ object = "obj_sol_Block", at = [352, 192], xscale = 9, yscale = 5 },'
+with_instances '{ object = "obj_sol_Block", at = [528, 192], xscale = 9, yscale = 5 },'
+expect 1 "TRAP  no way out from" "$routes" --traps gs01_hiveCenter
+! grep -q FAILED out.txt || fail "a roof over the island stopped a way: $(<out.txt)"
+cp whole "$room"
+rm "$recorded"
+mkdir "$recorded"
+expect 1 "cannot write $recorded" "$routes" gs01_hiveCenter
 
 # refuses FILE REASON HARM...
 refuses() {

@@ -82,5 +82,39 @@ TEST_F(RecordedWays, AWayThatCannotBeFoundOrBegunIsNotRecordedAndItsFaultIsNamed
   }
 }
 
+TEST_F(RecordedWays, OnlyTheEndingMayLieBehindTheDoorsAndItIsRecordedWithThemRemoved) {
+  const std::vector<Way> ways = waysOf(roomNamed("gs01_lowerCenter"));
+  const auto ending = std::ranges::find(ways, "arrival 48 170 -> end trigger 512 384", &Way::name);
+  const auto target = std::ranges::find(ways, "arrival 48 170 -> bit box 512 864", &Way::name);
+  ASSERT_NE(ending, ways.end());
+  ASSERT_NE(target, ways.end());
+  // Each goal as it is, and taken for what the other one is.
+  GoalKind endingAsTarget = *ending->goal.kind;
+  endingAsTarget.role = GoalKind::target;
+  GoalKind targetAsEnding = *target->goal.kind;
+  targetAsEnding.role = GoalKind::ending;
+  const auto takenFor = [](Way way, const GoalKind& kind) {
+    way.goal.kind = &kind;
+    return way;
+  };
+  struct Case {
+    const char* name;
+    Way way;
+    std::string fault;  ///< A pattern.
+    bool opensTheDoors;
+  };
+  const Case cases[]{
+      {"the end trigger", *ending, "", true},
+      {"the bit box as an ending", takenFor(*target, targetAsEnding), "can be reached while the doors are shut", false},
+      {"the end trigger as a target", takenFor(*ending, endingAsTarget), "sealed off; got as far as .+", false},
+  };
+  for (const Case& recorded : cases) {
+    SCOPED_TRACE(recorded.name);
+    const Recording recording = record(session(), recorded.way);
+    EXPECT_THAT(recording.fault, testing::MatchesRegex(recorded.fault));
+    EXPECT_EQ(recording.replay.find("remove " + std::string(door) + '\n') != std::string::npos, recorded.opensTheDoors);
+  }
+}
+
 }  // namespace
 }  // namespace ixla::routes
