@@ -1640,6 +1640,39 @@ TEST_F(OneGameToAFolder, ALockReplacedAsItIsTakenIsTakenUnderItsName) {
   EXPECT_FALSE(second.play());
 }
 
+TEST_F(OneGameToAFolder, AFolderGoneForAWhileIsHeldAgainOnceItIsBack) {
+  for (const bool isAnew : {false, true}) {
+    SCOPED_TRACE(isAnew ? "back as a copy, as a drive mounted again" : "back as it was");
+    const TemporaryFolder folder;
+    const fs::path saves = folder.path() / "saves";
+    const fs::path away = folder.path() / "away";
+    OtherGame second(saves, true);
+    Storage first(saves);
+    ASSERT_TRUE(file_text_write("a.ini", "first"));
+    testing::internal::CaptureStderr();
+    // Twice, as on a drive pulled out and put back: the folder is gone, and cannot be made again where it was.
+    for (int pulled = 0; pulled < 2; ++pulled) {
+      fs::rename(saves, away);
+      std::ofstream(saves) << "";
+      EXPECT_TRUE(first.keep_hold());
+      EXPECT_TRUE(first.keep_hold());
+      fs::remove(saves);
+      if (isAnew) {
+        fs::copy(away, saves);
+        fs::remove_all(away);
+      } else {
+        fs::rename(away, saves);
+      }
+      EXPECT_TRUE(first.keep_hold());
+      EXPECT_FALSE(second.play());
+    }
+    EXPECT_TRUE(file_text_write("a.ini", "first again"));
+    EXPECT_EQ(contents(saves / "a.ini"), "first again");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("(Cannot hold the save folder [^\n]*: Not a directory\\. [^\n]*\n){2}"));
+  }
+}
+
 TEST_F(OneGameToAFolder, AFolderClosedToThePlayerForAWhileStaysHeld) {
   const TemporaryFolder folder;
   OtherGame second(folder.path(), true);

@@ -58,19 +58,28 @@ Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
 }
 
 bool Storage::keep_hold() {
-  if (!folder_.empty() && hold_ && *hold_ && !disk::is_held(folder_, *hold_)) {
-    std::error_code error;
-    // What no longer holds the folder is let go, so that a game shut out from it looks no more.
-    hold_ = std::make_shared<const disk::Handle>(disk::hold_folder(folder_, error));
-    if (error == std::errc::operation_would_block) {
-      isShutOut_ = true;
-      std::cerr << "Another game has taken the save folder " << folder_.string()
-                << " since its lock was removed or replaced. This game saves nothing more there, so that neither "
-                   "writes over what the other saved.\n";
-      show_player("Progress is no longer saved: another game uses its folder");
-    } else if (error) {
-      say_unheld(folder_, error);
-    }
+  if (folder_.empty() || !hold_ || !*hold_ || isShutOut_) return !isShutOut_;
+  if (disk::is_held(folder_, *hold_)) {
+    isHoldLost_ = false;
+    return true;
+  }
+  std::error_code error;
+  disk::Handle hold = disk::hold_folder(folder_, error);
+  if (!error) {
+    hold_ = std::make_shared<const disk::Handle>(std::move(hold));
+    isHoldLost_ = false;
+  } else if (error == std::errc::operation_would_block) {
+    // Let go, so that a game shut out from its folder looks no more.
+    hold_ = std::make_shared<const disk::Handle>();
+    isShutOut_ = true;
+    std::cerr << "Another game has taken the save folder " << folder_.string()
+              << " since its lock was removed or replaced. This game saves nothing more there, so that neither "
+                 "writes over what the other saved.\n";
+    show_player("Progress is no longer saved: another game uses its folder");
+  } else if (!std::exchange(isHoldLost_, true)) {
+    // What held the folder is kept and looked at again, as where the folder lies on a drive pulled out for a while:
+    // once it is back, it holds the folder again, or its lock is taken anew.
+    say_unheld(folder_, error);
   }
   return !isShutOut_;
 }

@@ -54,8 +54,9 @@ class Storage : public Current<Storage> {
   /// From now on nothing is read or written, and nothing is said about it.
   void detach();
   /// Holds the folder again where what held it has been removed or replaced. Where another game has taken it
-  /// meanwhile, this one saves nothing more, and says so once. Returns whether the game still saves. It is done before
-  /// each save, and should be done about once a second besides, so that a game started meanwhile is kept out.
+  /// meanwhile, this one saves nothing more, and says so once; where it cannot be held for now, that is said, and it is
+  /// tried again at the next look. Returns whether the game still saves. It is done before each save, and should be
+  /// done about once a second besides, so that a game started meanwhile is kept out.
   bool keep_hold();
 
  private:
@@ -84,6 +85,8 @@ class Storage : public Current<Storage> {
   bool isQuiet_ = false;
   /// Another game took the folder while this one played.
   bool isShutOut_ = false;
+  /// What held the folder no longer does, and it could not be held again: that is said as it begins.
+  bool isHoldLost_ = false;
 };
 
 /// Where this user's saves of `game` belong; empty when there is no such place.
