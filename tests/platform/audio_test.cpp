@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 #include "platform/audio/mixer.hpp"
@@ -184,8 +185,11 @@ TEST_F(Audio, AHeavyFightDoesNotClip) {
   }
 }
 
-/// The pages of the Ogg file written again with a packet on each, as the stream `serial` numbered from `first`.
-std::vector<std::string> page_by_packet(const std::string& file, int serial, long first) {
+/// The pages of the Ogg file written again as the stream `serial`, numbered from `first`, each packet changed by `edit`
+/// first. Unless `isPagePerPacket`, each page holds the packets it held, so that every granule position stays where it
+/// was.
+std::vector<std::string> rewritten_pages(const std::string& file, int serial, long first, bool isPagePerPacket,
+                                         const std::function<void(ogg_packet& packet)>& edit = {}) {
   ogg_sync_state sync;
   ogg_sync_init(&sync);
   std::copy(file.begin(), file.end(), ogg_sync_buffer(&sync, static_cast<long>(file.size())));
@@ -196,20 +200,30 @@ std::vector<std::string> page_by_packet(const std::string& file, int serial, lon
   ogg_stream_init(&out, serial);
   out.pageno = first;
   std::vector<std::string> pages;
+  const auto flush = [&](ogg_page& page) {
+    while (ogg_stream_flush(&out, &page) != 0) {
+      pages.emplace_back(reinterpret_cast<const char*>(page.header), page.header_len);
+      pages.back().append(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+  };
   for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
     ogg_stream_pagein(&in, &page);
     for (ogg_packet packet; ogg_stream_packetout(&in, &packet) == 1;) {
+      if (edit) edit(packet);
       ogg_stream_packetin(&out, &packet);
-      while (ogg_stream_flush(&out, &page) != 0) {
-        pages.emplace_back(reinterpret_cast<const char*>(page.header), page.header_len);
-        pages.back().append(reinterpret_cast<const char*>(page.body), page.body_len);
-      }
+      if (isPagePerPacket) flush(page);
     }
+    flush(page);
   }
   ogg_stream_clear(&in);
   ogg_stream_clear(&out);
   ogg_sync_clear(&sync);
   return pages;
+}
+
+/// The pages of the Ogg file written again with a packet on each, as the stream `serial` numbered from `first`.
+std::vector<std::string> page_by_packet(const std::string& file, int serial, long first) {
+  return rewritten_pages(file, serial, first, true);
 }
 
 std::string joined(const std::vector<std::string>& pages) {
@@ -260,35 +274,12 @@ std::string with_comments(const std::string& file, const std::vector<std::string
     header += comment;
   }
   header += '\1';
-
-  ogg_sync_state sync;
-  ogg_sync_init(&sync);
-  std::copy(file.begin(), file.end(), ogg_sync_buffer(&sync, static_cast<long>(file.size())));
-  ogg_sync_wrote(&sync, static_cast<long>(file.size()));
-  ogg_stream_state in;
-  ogg_stream_state out;
-  ogg_stream_init(&in, 1);
-  ogg_stream_init(&out, 1);
-  std::string written;
-  // Each page of the file is written again with the same packets, so that every granule position stays where it was.
-  for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
-    ogg_stream_pagein(&in, &page);
-    for (ogg_packet packet; ogg_stream_packetout(&in, &packet) == 1;) {
-      if (packet.packetno == 1) {
-        packet.packet = reinterpret_cast<unsigned char*>(header.data());
-        packet.bytes = static_cast<long>(header.size());
-      }
-      ogg_stream_packetin(&out, &packet);
+  return joined(rewritten_pages(file, 1, 0, false, [&](ogg_packet& packet) {
+    if (packet.packetno == 1) {
+      packet.packet = reinterpret_cast<unsigned char*>(header.data());
+      packet.bytes = static_cast<long>(header.size());
     }
-    while (ogg_stream_flush(&out, &page) != 0) {
-      written.append(reinterpret_cast<const char*>(page.header), page.header_len);
-      written.append(reinterpret_cast<const char*>(page.body), page.body_len);
-    }
-  }
-  ogg_stream_clear(&in);
-  ogg_stream_clear(&out);
-  ogg_sync_clear(&sync);
-  return written;
+  }));
 }
 
 std::vector<std::int16_t> read_all(OggReader& reader, std::size_t frames, bool loop) {
