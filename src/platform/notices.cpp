@@ -32,7 +32,7 @@ void Notices::post(std::string notice) {
   // In capitals, as the game's own titles are written.
   std::ranges::transform(notice, notice.begin(),
                          [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
-  std::erase_if(notices_, [&](const Notice& shown) { return shown.text == notice || shown.until <= clock_.now(); });
+  std::erase_if(notices_, [&](const Notice& shown) { return shown.text == notice; });
   notices_.push_back({std::move(notice), clock_.now() + shown_seconds * microseconds});
   if (std::ssize(notices_) > most_shown) notices_.erase(notices_.begin());
 }

@@ -69,8 +69,6 @@ bool Storage::keep_hold() {
     hold_ = std::make_shared<const disk::Handle>(std::move(hold));
     isHoldLost_ = false;
   } else if (error == std::errc::operation_would_block) {
-    // Let go, so that a game shut out from its folder looks no more.
-    hold_ = std::make_shared<const disk::Handle>();
     isShutOut_ = true;
     std::cerr << "Another game has taken the save folder " << folder_.string()
               << " since its lock was removed or replaced. This game saves nothing more there, so that neither "
