@@ -68,16 +68,14 @@ std::error_code make_folder(const std::filesystem::path& folder) {
 Handle hold_folder(const fs::path& folder, std::error_code& error) {
   error = make_folder(folder);
   if (error) return Handle();
-  // Something put at the name between its opening and its taking, as by a sync tool, is the one to hold: the game tries
-  // again, but not for ever.
+  // Something put at the name between its opening and its taking, as by a sync tool or by another game putting its own
+  // lock in place, is the one to hold: the game tries again, but not for ever.
   for (int tries = 0; tries < most_tries; ++tries) {
     Handle hold = open_hold(folder / hold_name, error);
-    // What no game can open holds nothing, and in the player's own folder the game's own takes its place. Another game
-    // may have put its own there meanwhile, and then that is the one to hold.
+    // What no game can open holds nothing, and in the player's own folder the game's own takes its place.
     if (error && is_players(folder)) {
       error.clear();
       hold = put_hold(folder / hold_name, error);
-      if (!error && !is_held(folder, hold)) hold = open_hold(folder / hold_name, error);
     }
     if (!error) error = take(hold);
     if (error) return Handle();
