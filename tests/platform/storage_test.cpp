@@ -1621,23 +1621,37 @@ TEST_F(OneGameToAFolder, ALockInterruptedBeforeItIsTakenIsTriedAgain) {
   EXPECT_FALSE(second.play());
 }
 
-TEST_F(OneGameToAFolder, ALockReplacedAsItIsTakenIsTakenUnderItsName) {
-  const TemporaryFolder folder;
-  const fs::path lock = folder.path() / "ixla.lock";
-  std::ofstream(lock) << "";
-  OtherGame second(folder.path(), true);
-  // A sync tool puts its own at the name between the game's opening the lock and its taking it.
-  bool isReplaced = false;
-  afterOpening = [&](const char* path) {
-    if (path == lock && !std::exchange(isReplaced, true)) {
-      std::ofstream(lock.string() + ".synced") << "";
-      fs::rename(lock.string() + ".synced", lock);
-    }
+TEST_F(OneGameToAFolder, ALockReplacedAsItIsTakenIsTakenUnderItsNameButNotTriedForEver) {
+  struct Case {
+    const char* name;
+    /// How often a sync tool puts its own at the name between the game's opening the lock and its taking it.
+    int replacements;
+    bool isHeld;
   };
-  const Storage first(folder.path());
-  afterOpening = nullptr;
-  ASSERT_TRUE(isReplaced);
-  EXPECT_FALSE(second.play());
+  for (const auto& [name, replacements, isHeld] :
+       {Case{"once", 1, true}, {"at every try, as far as the test lets it", 20, false}}) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder folder;
+    const fs::path lock = folder.path() / "ixla.lock";
+    std::ofstream(lock) << "";
+    OtherGame second(folder.path(), true);
+    int replaced = 0;
+    afterOpening = [&](const char* path) {
+      if (path == lock && replaced < replacements) {
+        ++replaced;
+        std::ofstream(lock.string() + ".synced") << "";
+        fs::rename(lock.string() + ".synced", lock);
+      }
+    };
+    testing::internal::CaptureStderr();
+    const Storage first(folder.path());
+    afterOpening = nullptr;
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex(isHeld ? "" : "Cannot hold the save folder [^\n]*: Device or resource busy\\. [^\n]*\n"));
+    EXPECT_LT(replaced, 20);
+    EXPECT_EQ(second.play(), !isHeld);
+  }
 }
 
 TEST_F(OneGameToAFolder, AFolderGoneForAWhileIsHeldAgainOnceItIsBack) {

@@ -85,7 +85,8 @@ Handle hold_folder(const fs::path& folder, std::error_code& error) {
       return hold;
     }
   }
-  error = std::make_error_code(std::errc::resource_unavailable_try_again);
+  // Not "try again", which is the same number as "held by another game".
+  error = std::make_error_code(std::errc::device_or_resource_busy);
   return Handle();
 }
 
