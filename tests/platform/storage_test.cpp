@@ -522,6 +522,16 @@ TEST_F(Saves, ASaveKeepsThePermissionsThePlayerGaveItAndOneMadeReadOnlyIsLeftAsI
   umask(oldMask);
 }
 
+TEST_F(Saves, AFolderAtASavesNameIsNoReadOnlySave) {
+  fs::create_directory(saves / "a.ini");
+  fs::permissions(saves / "a.ini", fs::perms(0555));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\n"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("Cannot save [^\n]*a.ini: Is a directory\\. [^\n]*\n"));
+  EXPECT_TRUE(fs::is_directory(saves / "a.ini"));
+}
+
 TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving) {
   SimulatedClock clock;
   Notices notices(clock);
