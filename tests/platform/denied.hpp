@@ -9,6 +9,9 @@
 
 namespace ixla {
 
+/// A user who owns nothing that the tests make.
+inline constexpr uid_t nobody = 65534;
+
 /// Leaves the game only the rights `left` on a file or folder while it lives, also where the tests run as root: then
 /// this thread works on files as another user, who has only the rights of others, and a file's folder lets that user
 /// in.
@@ -37,7 +40,6 @@ class Denied {
   }
 
  private:
-  static constexpr uid_t nobody = 65534;
   std::filesystem::path path_;
   std::filesystem::path folder_;
   std::filesystem::perms rights_{};

@@ -7,7 +7,6 @@
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -193,6 +192,12 @@ class Saves : public testing::Test {
   fs::path saves = folder.path() / "not/yet/there";
   Storage storage{saves};
 };
+
+/// The text as the window shows it.
+std::string in_capitals(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  return text;
+}
 
 /// A section of 600 entries that the game never reads, more than a save keeps.
 std::string junk_entries() {
@@ -1169,9 +1174,48 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
     EXPECT_FALSE(file_text_write("a.txt", "text"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("Cannot save [^\n]*a.txt: " + cause + "\\. [^\n]*\n"));
-    std::string shown = "Progress cannot be saved: " + cause;
-    std::ranges::transform(shown, shown.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("Progress cannot be saved: " + cause)));
+  }
+}
+
+TEST(WhatTheSavesSay, IsShownInTheWindowWithoutItsPaths) {
+  const TemporaryFolder folder;
+  struct Case {
+    const char* name;
+    fs::path saves;
+    /// What lies at the save's name before the game reads it, if anything.
+    std::function<void(const fs::path& file)> plant;
+    const char* said;
+    const char* shown;
+  };
+  const std::vector<Case> cases{
+      {"a folder that cannot be made", "/dev/null/saves", nullptr, "Cannot save /dev/null/saves/a.ini: Not a directory",
+       "PROGRESS CANNOT BE SAVED: NOT A DIRECTORY"},
+      {"what cannot be read at a save's name", folder.path() / "unreadable",
+       [](const fs::path& file) { fs::create_directories(file); }, "Cannot read ",
+       "A SAVE CANNOT BE READ: IS A DIRECTORY. IT IS NOT SAVED OVER"},
+      {"a save cut short", folder.path() / "damaged",
+       [](const fs::path& file) { std::ofstream(file) << "[s]\nkept=7\nlost=\"12"; }, "Cannot read all of ",
+       "PART OF A SAVE CANNOT BE READ: IT IS KEPT WHOLE AS A COPY"},
+      {"a save of more entries than a save keeps", folder.path() / "long",
+       [](const fs::path& file) { std::ofstream(file) << junk_entries(); }, "Cannot save all of ",
+       "A SAVE HOLDS MORE THAN IS KEPT: IT IS KEPT WHOLE AS A COPY"},
+  };
+  for (const auto& [name, saves, plant, said, shown] : cases) {
+    SCOPED_TRACE(name);
+    SimulatedClock clock;
+    const Notices notices(clock);
+    const Storage storage(saves);
+    if (plant) plant(saves / "a.ini");
+    testing::internal::CaptureStderr();
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    ini.save();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(stderrText, testing::HasSubstr(said));
+    // A folder that cannot be made cannot be locked either, and that is said as well.
     EXPECT_THAT(notices.shown(), testing::Contains(shown));
+    EXPECT_THAT(shown, testing::Not(testing::HasSubstr("/")));
   }
 }
 
@@ -1280,8 +1324,6 @@ TEST(SaveFolder, IsMadeForThePlayerAloneAndOneThereKeepsItsMode) {
 /// at once; else it waits to be told, so that a game may be started in this process meanwhile.
 class OtherGame {
  public:
-  static constexpr uid_t nobody = 65534;
-
   explicit OtherGame(const fs::path& folder, bool isWaiting = false, uid_t player = geteuid()) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
@@ -1415,9 +1457,8 @@ TEST_F(OneGameToAFolder, WhereItsFileSystemHasNoLocksGamesGoOnAsBeforeAndSaySoOn
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("Cannot hold the save folder " + folder.path().string() +
                                       " for this game alone: " + std::strerror(failure) + "\\. [^\n]*\n"));
-    std::string cause = std::strerror(failure);
-    std::ranges::transform(cause, cause.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    EXPECT_THAT(notices.shown(), ElementsAre("THE SAVE FOLDER CANNOT BE LOCKED: " + cause));
+    EXPECT_THAT(notices.shown(),
+                ElementsAre(in_capitals(std::string("The save folder cannot be locked: ") + std::strerror(failure))));
   }
 }
 
@@ -1562,7 +1603,7 @@ TEST_F(OneGameToAFolder, AGameThatFindsItsFolderTakenSavesNothingMoreAndSaysSoOn
 
 TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
-  constexpr uid_t player = OtherGame::nobody;
+  constexpr uid_t player = nobody;
   struct Case {
     const char* name;
     uid_t lockOwner;
@@ -1606,8 +1647,8 @@ TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
 TEST_F(OneGameToAFolder, AGameWhoseLockThePlayersGameReplacesSavesNothingMoreAndSaysSo) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
   const TemporaryFolder folder;
-  chown(folder.path().c_str(), OtherGame::nobody, OtherGame::nobody);
-  OtherGame players(folder.path(), true, OtherGame::nobody);
+  chown(folder.path().c_str(), nobody, nobody);
+  OtherGame players(folder.path(), true, nobody);
   const SimulatedClock clock;
   const Notices notices(clock);
   // A game run as root with the player's home, which leaves a lock that only root may open.
@@ -1702,15 +1743,10 @@ TEST_F(OneGameToAFolder, AFolderClosedToThePlayerForAWhileStaysHeld) {
   OtherGame second(folder.path(), true);
   Storage first(folder.path());
   testing::internal::CaptureStderr();
-  fs::permissions(folder.path(), fs::perms::none);
-  // Where the tests run as root, who is let in anyway, this thread works on files as another user meanwhile.
-  const uid_t player = geteuid() == 0 ? OtherGame::nobody : geteuid();
-  setfsgid(player);
-  setfsuid(player);
-  EXPECT_TRUE(first.keep_hold());
-  setfsuid(geteuid());
-  setfsgid(getegid());
-  fs::permissions(folder.path(), fs::perms::owner_all);
+  {
+    const Denied closed(folder.path(), fs::perms::none);
+    EXPECT_TRUE(first.keep_hold());
+  }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(second.play());
 }
