@@ -36,9 +36,9 @@ void Engine::run_step() {
   world.step();
   mixer.update();
   // So that a game started on the save folder once its lock was removed or replaced is kept out, even where this one
-  // saves nothing meanwhile.
+  // saves nothing meanwhile, and what could not be saved is saved soon after it can be.
   if (const double now = pacer.clock().now(); now >= nextHoldCheck_) {
-    storage.keep_hold();
+    storage.look();
     nextHoldCheck_ = now + hold_check_period;
   }
 }

@@ -64,7 +64,8 @@ class Engine : public Current<Engine> {
   World world;
 
  private:
-  /// How often, in microseconds, the storage is asked to see that its folder is still held.
+  /// How often, in microseconds, the storage is asked to see that its folder is still held and to save what it could
+  /// not.
   static constexpr double hold_check_period = 1e6;
 
   void run_step();

@@ -374,17 +374,20 @@ TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {
     plantIt();
     relaunch();
     afterReading();
+    // What another program renamed over it is no longer what the game read, and is left as it is.
+    const bool isChanged = bytesOf(progressFile) == whole;
     arena();
     testing::internal::CaptureStderr();
     scr_player_hitHazard(player());
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("Cannot read all of [^\n]*: it is kept whole as [^\n]*" + kept + "\\. [^\n]*\n"));
+                testing::MatchesRegex(std::string(isChanged ? "Cannot save [^\n]*: it has been changed [^\n]*\n" : "") +
+                                      "Cannot read all of [^\n]*: it is kept whole as [^\n]*" + kept + "\\. [^\n]*\n"));
     afterSaving();
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFolder() / kept)));
     EXPECT_EQ(bytesOf(kept), damaged);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saveFolder() / progressFile)));
     relaunch();
-    EXPECT_EQ(global.totalRetries, 13);
+    EXPECT_EQ(global.totalRetries, isChanged ? 20 : 13);
     fs::remove(saveFolder() / kept);
     fs::remove(saveFolder() / progressFile);
   }
@@ -456,34 +459,43 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverWrittenOverAndThatIsSaidOnce) {
   }
 }
 
-TEST_F(Saves, TheWindowShowsAsSavingBeginsToFailAndNothingWhileItWorks) {
+TEST_F(Saves, TheWindowShowsAtEachSaveThatFailsAndNothingWhileSavingWorks) {
   ASSERT_TRUE(scr_globalSave());
   const std::string progress = bytesOf(progressFile);
-  // The frame after a death, which is saved, from the same saves each time.
-  const auto frameAfterADeath = [&](bool isSaving) {
+  // The frames after a death and after another ten seconds later, each saved, from the same saves each time.
+  const auto framesAfterTwoDeaths = [&](bool isSaving) {
     relaunchWith(progressFile, progress);
     arena();
     step(30);
-    {
-      std::optional<Denied> readOnly;
-      if (!isSaving) readOnly.emplace(saveFolder(), fs::perms(0555));
-      testing::internal::CaptureStderr();
-      scr_player_hitHazard(player());
-      EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), isSaving);
-    }
+    std::optional<Denied> readOnly;
+    if (!isSaving) readOnly.emplace(saveFolder(), fs::perms(0555));
+    testing::internal::CaptureStderr();
+    scr_player_hitHazard(player());
+    EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), isSaving);
     step();
-    return session().photograph();
+    std::vector<engine::Image> frames{session().photograph()};
+    step(600);
+    scr_player_reSpawn(player());
+    step(30);
+    scr_player_hitHazard(player());
+    step();
+    frames.push_back(session().photograph());
+    return frames;
   };
-  const engine::Image saved = frameAfterADeath(true);
-  const engine::Image failed = frameAfterADeath(false);
-  EXPECT_THAT(session().engine().notices.shown(), testing::ElementsAre("PROGRESS CANNOT BE SAVED: PERMISSION DENIED"));
-  EXPECT_EQ(frameAfterADeath(true).pixels, saved.pixels);
-  ASSERT_NE(failed.pixels, saved.pixels);
-  // Only along the top, clear of the player and of what kills.
-  for (int y = 0; y < saved.height; ++y) {
-    for (int x = 0; x < saved.width; ++x) {
-      if (failed.at(x, y) != saved.at(x, y)) {
-        ASSERT_LT(y, saved.height / 8) << x;
+  const std::vector<engine::Image> saved = framesAfterTwoDeaths(true);
+  const std::vector<engine::Image> failed = framesAfterTwoDeaths(false);
+  EXPECT_THAT(session().engine().notices.shown(), testing::ElementsAre("PROGRESS IS NOT SAVED: PERMISSION DENIED"));
+  const std::vector<engine::Image> savedAgain = framesAfterTwoDeaths(true);
+  for (std::size_t death = 0; death < saved.size(); ++death) {
+    SCOPED_TRACE(death);
+    EXPECT_EQ(savedAgain[death].pixels, saved[death].pixels);
+    ASSERT_NE(failed[death].pixels, saved[death].pixels);
+    // Only along the top, clear of the player and of what kills.
+    for (int y = 0; y < saved[death].height; ++y) {
+      for (int x = 0; x < saved[death].width; ++x) {
+        if (failed[death].at(x, y) != saved[death].at(x, y)) {
+          ASSERT_LT(y, saved[death].height / 8) << x;
+        }
       }
     }
   }

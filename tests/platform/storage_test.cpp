@@ -188,9 +188,23 @@ class Saves : public testing::Test {
     return names;
   }
 
+  /// As a game started anew, which knows nothing of what the one before read or wrote, once the player has done
+  /// `meanwhile`.
+  void relaunch(const std::function<void()>& meanwhile = [] {}) {
+    storage.reset();
+    meanwhile();
+    storage.emplace(saves);
+  }
+  /// As a new game on a folder not made yet.
+  void startAfresh() {
+    storage.reset();
+    fs::remove_all(saves);
+    storage.emplace(saves);
+  }
+
   TemporaryFolder folder;
   fs::path saves = folder.path() / "not/yet/there";
-  Storage storage{saves};
+  std::optional<Storage> storage{std::in_place, saves};
 };
 
 /// The text as the window shows it.
@@ -320,8 +334,8 @@ TEST_F(Saves, ADamagedIniFileKeepsWhatCanBeReadAndIsKeptWholeBesideTheFirstSave)
     ini.write_real("z", "new", 9);
     EXPECT_TRUE(ini.save());
     EXPECT_TRUE(ini.save());
-    EXPECT_TRUE(file_text_read("a.ini.damaged") == damaged);
-    EXPECT_FALSE(file_exists("a.ini.damaged.2"));
+    EXPECT_TRUE(contents(saves / "a.ini.damaged") == damaged);
+    EXPECT_FALSE(fs::exists(saves / "a.ini.damaged.2"));
     EXPECT_THAT(
         testing::internal::GetCapturedStderr(),
         testing::MatchesRegex("Cannot read all of [^\n]*a.ini: it is kept whole as [^\n]*a.ini.damaged\\. [^\n]*\n"));
@@ -354,7 +368,8 @@ void limitFilesTo(rlim_t room) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-/// Opens and saves a.ini as a game launched anew would, in a process of its own, where no file can grow past `room`
+/// Opens and saves a.ini as a game launched anew would, in a process of its own that knows what the game before it
+/// knew, where no file can grow past `room`
 /// bytes: then that save fails, and, with all the room there is, the next one must not. Ends with 0 when the last save
 /// succeeds.
 [[noreturn]] void launchAndSave(rlim_t room) {
@@ -376,16 +391,20 @@ TEST_F(Saves, ADamagedFileIsKeptOnceHoweverOftenItsSaveFailsAndSavingGoesOnOnceI
   file_text_write("a.ini", damaged);
   // A full disk: the copy cannot be written.
   for (int launch = 0; launch < 3; ++launch) {
+    relaunch();
     EXPECT_EXIT(launchAndSave(1000), testing::ExitedWithCode(0), "Cannot save [^\n]*a.ini: ");
   }
+  relaunch();
   EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "");
   // The same damage once more, in a file of its own.
   fs::remove(saves / "a.ini");
-  file_text_write("a.ini", damaged);
+  std::ofstream(saves / "a.ini") << damaged;
+  relaunch();
   EXPECT_EXIT(launchAndSave(RLIM_INFINITY), testing::ExitedWithCode(0), "it is kept whole as [^\n]*a.ini.damaged\\.");
   EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
   EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
   EXPECT_EQ(fs::hard_link_count(saves / "a.ini.damaged"), 1U);
+  relaunch();
   EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
 }
 
@@ -412,6 +431,7 @@ TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
   EXPECT_EXIT(saveOnceThereIsRoom(), testing::ExitedWithCode(0), testing::Truly(saysKeptOnce));
   EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
   EXPECT_TRUE(contents(saves / "a.ini.damaged") == damaged);
+  relaunch();
   EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
 }
 
@@ -435,7 +455,7 @@ TEST_F(Saves, WhatIsPutWhereACopyIsAboutToBeNamedStaysWholeAndIsTheCopyIfItHolds
       EXPECT_EQ(contents(copy), damaged);
       EXPECT_THAT(files(), testing::SizeIs(theirs == damaged ? 2 : 3));
       EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
-      fs::remove_all(saves);
+      startAfresh();
     }
   }
 }
@@ -478,7 +498,7 @@ TEST_F(Saves, OnlyAPlainFileOfTheSameBytesIsTheCopy) {
     EXPECT_EXIT(save(), testing::ExitedWithCode(0), "[Ii]t is kept whole as [^\n]*a.ini.damaged.2[.,] ");
     EXPECT_TRUE(contents(saves / "a.ini.damaged.2") == read);
     EXPECT_EQ(fs::hard_link_count(saves / "a.ini.damaged.2"), 1U);
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -506,11 +526,13 @@ TEST_F(Saves, ASaveKeepsThePermissionsThePlayerGaveItAndOneMadeReadOnlyIsLeftAsI
   };
   for (const auto& [name, permissions, isThroughTheirLink, isNarrowingRefused, isSaved] : cases) {
     SCOPED_TRACE(name);
-    fs::remove(saves / "a.ini");
     const fs::path players = isThroughTheirLink ? outside.path() / "mine.ini" : saves / "a.ini";
-    std::ofstream(players) << "[s]\nkept=7\n";
-    fs::permissions(players, permissions);
-    if (isThroughTheirLink) fs::create_symlink(players, saves / "a.ini");
+    relaunch([&] {
+      fs::remove(saves / "a.ini");
+      std::ofstream(players) << "[s]\nkept=7\n";
+      fs::permissions(players, permissions);
+      if (isThroughTheirLink) fs::create_symlink(players, saves / "a.ini");
+    });
     fault = [&](std::string_view call, const fs::path& /*file*/, ssize_t /*result*/) {
       return isNarrowingRefused && call == "fchmod" ? EPERM : 0;
     };
@@ -550,13 +572,14 @@ TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving
   const auto said = [](const char* name) {
     return "Cannot save [^\n]*" + std::string(name) + ": it is read-only, and is left as it is\\. [^\n]*\n";
   };
-  const std::string leftAsItIs = "A SAVE IS LEFT AS IT IS: IT IS READ-ONLY";
+  const std::string leftAsItIs = "PROGRESS IS NOT SAVED: A SAVE IS READ-ONLY";
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
-  EXPECT_THAT(notices.shown(), ElementsAre(leftAsItIs));
-  clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
-  EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
-  EXPECT_THAT(notices.shown(), IsEmpty());
+  // Shown at each save, though said once.
+  for (int save = 0; save < 2; ++save) {
+    EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"8\"\r\n"));
+    EXPECT_THAT(notices.shown(), ElementsAre(leftAsItIs));
+    clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+  }
   EXPECT_FALSE(file_text_write("b.ini", "[s]\r\nkept=\"8\"\r\n"));
   EXPECT_TRUE(file_text_write("c.ini", "[s]\r\nkept=\"8\"\r\n"));
   isFailing = true;
@@ -596,15 +619,16 @@ TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
     EXPECT_FALSE(ini.save());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept whole as"));
     fault = nullptr;
-    // Then the player puts a backup back with `cp`, which writes into the save.
+    // Then the player puts a backup back with `cp`, which writes into the save, and which the game leaves as it is.
     std::ofstream(saves / "a.ini") << "[s]\nkept=5\n";
     EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
     EXPECT_EQ(fs::status(saves / "a.ini.damaged").permissions(), permissions);
-    EXPECT_TRUE(ini.save());
+    EXPECT_FALSE(ini.save());
     EXPECT_THAT(files(), ElementsAre("a.ini", "a.ini.damaged"));
     EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
+    EXPECT_EQ(contents(saves / "a.ini"), "[s]\nkept=5\n");
     umask(oldMask);
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -627,7 +651,7 @@ TEST_F(Saves, WhereACopysPermissionsCannotBeSetItIsMadeOnlyIfNoWiderThanItsFile)
                 testing::HasSubstr(isKept ? "kept whole as" : "cannot be kept beside it (Operation not permitted)"));
     EXPECT_EQ(fs::exists(saves / "a.ini.damaged"), isKept);
     EXPECT_EQ(contents(saves / "a.ini") == damaged, !isKept);
-    fs::remove_all(saves);
+    startAfresh();
   }
   umask(oldMask);
 }
@@ -656,7 +680,7 @@ TEST_F(Saves, AmongManyCopiesANewOneTakesTheFirstFreeNumberAndNoOtherNameIsACopy
   for (const std::string& name : others) EXPECT_EQ(contents(saves / name), damaged) << name;
 }
 
-TEST_F(Saves, TwoGamesSavingOneFileAtOnceBothSave) {
+TEST_F(Saves, TwoGamesSavingOneFileAtOnceLeaveItWholeAndNeitherWritesOverTheOthers) {
   constexpr int saved = 300;
   const auto saveOften = [](char game) {
     int failed = 0;
@@ -666,12 +690,15 @@ TEST_F(Saves, TwoGamesSavingOneFileAtOnceBothSave) {
   ASSERT_TRUE(file_text_write("a.ini", ""));
   const pid_t other = fork();
   if (other == 0) std::_Exit(std::min(saveOften('b'), 255));
-  EXPECT_EQ(saveOften('a'), 0);
+  const int failed = saveOften('a');
   int status = 0;
   waitpid(other, &status, 0);
-  EXPECT_EQ(status, 0) << "the other game failed " << WEXITSTATUS(status) << " times";
+  // Whichever saves first, the other finds what it knows gone, and from then on leaves the file as it is.
+  EXPECT_GT(failed + WEXITSTATUS(status), 0);
   EXPECT_THAT(files(), ElementsAre("a.ini"));
-  EXPECT_EQ(contents(saves / "a.ini").size(), 100 + saved - 1);
+  const std::string text = contents(saves / "a.ini");
+  EXPECT_THAT(text, testing::AnyOf(testing::Each('a'), testing::Each('b')));
+  EXPECT_GE(text.size(), 100);
 }
 
 TEST_F(Saves, AFileReplacedWhileItIsReadIsReadWhole) {
@@ -736,7 +763,7 @@ TEST_F(Saves, WhatIsAtASavesNameButCannotBeReadIsNeverWrittenOverAndThatIsSaidOn
                 testing::MatchesRegex("Cannot read [^\n]*a.ini: " + std::string(said) + "\\. [^\n]*\n"));
     EXPECT_EQ(fs::symlink_status(saves / "a.ini").type(), planted.type());
     EXPECT_THAT(files(), ElementsAre("a.ini"));
-    fs::remove_all(saves);
+    startAfresh();
   }
   EXPECT_EQ(contents(secret), "[s]\nkept=7\n");
 }
@@ -744,7 +771,10 @@ TEST_F(Saves, WhatIsAtASavesNameButCannotBeReadIsNeverWrittenOverAndThatIsSaidOn
 TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirstRead) {
   SimulatedClock clock;
   Notices notices(clock);
-  for (const char* name : {"a.ini", "b.ini", "c.ini"}) ASSERT_TRUE(file_text_write(name, "[s]\nkept=7\n"));
+  relaunch([&] {
+    fs::create_directories(saves);
+    for (const char* name : {"a.ini", "b.ini", "c.ini"}) std::ofstream(saves / name) << "[s]\nkept=7\n";
+  });
   std::set<fs::path> failing;
   fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
     return call == "read" && failing.contains(file.filename()) ? EIO : 0;
@@ -753,7 +783,10 @@ TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirs
     return "Cannot read [^\n]*" + std::string(name) +
            ": Input/output error\\. The game goes on, and saves it again once it can read it\\.\n";
   };
-  const std::vector<std::string> shownForNow{"A SAVE CANNOT BE READ FOR NOW: INPUT/OUTPUT ERROR"};
+  // Shown at each save that keeps nothing, though said once.
+  const std::vector<std::string> shownForNow{
+      "PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ FOR NOW (INPUT/OUTPUT ERROR)"};
+  const std::vector<std::string> shownNever{"PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ (INPUT/OUTPUT ERROR)"};
   struct Save {
     const char* name;
     std::set<fs::path> failing;
@@ -767,23 +800,23 @@ TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirs
        {"b.ini"},
        false,
        "Cannot read [^\n]*b.ini: Input/output error\\. [^\n]*will not save over it\\.\n",
-       {"A SAVE CANNOT BE READ: INPUT/OUTPUT ERROR. IT IS NOT SAVED OVER"}},
-      {"b.ini", {}, false, "", {}},
+       shownNever},
+      {"b.ini", {}, false, "", shownNever},
       {"a.ini", {}, true, "", {}},
       {"c.ini", {}, true, "", {}},
       {"a.ini", {"a.ini"}, false, forNow("a.ini"), shownForNow},
-      {"a.ini", {"a.ini"}, false, "", {}},
+      {"a.ini", {"a.ini"}, false, "", shownForNow},
       {"a.ini", {}, true, "", {}},
       {"a.ini", {"a.ini"}, false, forNow("a.ini"), shownForNow},
       // One spell lasts as long as any file that was read fails.
-      {"c.ini", {"a.ini", "c.ini"}, false, "", {}},
+      {"c.ini", {"a.ini", "c.ini"}, false, "", shownForNow},
       {"a.ini", {"c.ini"}, true, "", {}},
-      {"a.ini", {"a.ini", "c.ini"}, false, "", {}},
+      {"a.ini", {"a.ini", "c.ini"}, false, "", shownForNow},
       {"c.ini", {"a.ini"}, true, "", {}},
       {"a.ini", {}, true, "", {}},
       {"c.ini", {"c.ini"}, false, forNow("c.ini"), shownForNow},
       {"c.ini", {}, true, "", {}},
-      {"b.ini", {}, false, "", {}},
+      {"b.ini", {}, false, "", shownNever},
   };
   double kept = 7;
   for (const Save& save : saved) {
@@ -814,6 +847,8 @@ TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePla
     int atOpening;
     std::function<void(const fs::path& file)> put;
     std::optional<double> kept;
+    /// Unless what is at the name as it is saved cannot be read, and so is not written over.
+    bool isSaved = true;
   };
   const std::vector<Case> cases{
       {"nothing", 0, nullptr, 7},
@@ -823,7 +858,7 @@ TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePla
          lchown((saves / "theirs").c_str(), 65534, 65534);
          fs::rename(saves / "theirs", file);
        },
-       7},
+       7, false},
       {"a file, once the link has been met", 1,
        [&](const fs::path& file) {
          std::ofstream(saves / "plain") << "[s]\nkept=5\n";
@@ -834,7 +869,10 @@ TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePla
   };
   for (const Case& change : cases) {
     SCOPED_TRACE(change.name);
-    fs::create_symlink(fs::relative(outside.path() / "mine.ini", saves), saves / "a.ini");
+    relaunch([&] {
+      fs::remove(saves / "a.ini");
+      fs::create_symlink(fs::relative(outside.path() / "mine.ini", saves), saves / "a.ini");
+    });
     int openings = 0;
     afterOpening = [&](const char* path) {
       if (path == saves / "a.ini" && ++openings == change.atOpening) change.put(path);
@@ -843,12 +881,12 @@ TEST_F(Saves, ALinkThePlayerMadeIsFollowedAsItWasWhenLookedAtAndReplacedByThePla
     afterOpening = nullptr;
     EXPECT_EQ(ini.read_real("s", "kept"), change.kept);
     ini.write_real("s", "kept", 8);
-    EXPECT_TRUE(ini.save());
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saves / "a.ini")));
-    EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
+    EXPECT_EQ(ini.save(), change.isSaved);
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(saves / "a.ini")), change.isSaved);
+    EXPECT_EQ(contents(saves / "a.ini"), change.isSaved ? "[s]\r\nkept=\"8.000000\"\r\n" : "[s]\nkept=9\n");
     EXPECT_EQ(contents(outside.path() / "mine.ini"), "[s]\nkept=7\n");
-    fs::remove(saves / "a.ini");
   }
+  EXPECT_EQ(contents(outside.path() / "secret.ini"), "[s]\nkept=9\n");
 }
 
 TEST_F(Saves, ADiskThatFailsNeverLetsASaveBeTakenWholeNorReplaced) {
@@ -898,7 +936,7 @@ TEST_F(Saves, ADiskThatFailsNeverLetsASaveBeTakenWholeNorReplaced) {
     if (read == damaged) {
       EXPECT_EQ(contents(saves / "a.ini.damaged"), damaged);
     }
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -925,7 +963,7 @@ TEST_F(Saves, WhatIsRenamedIsSyncedInItsFolderAndAFolderThatCannotBeSyncedFailsN
     EXPECT_THAT(synced, testing::Contains(std::pair(damaged, true)));
     EXPECT_THAT(synced, testing::Contains(std::pair(contents(saves / "a.ini"), true)));
     EXPECT_EQ(IniFile("a.ini").read_real("s", "kept"), 8);
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -976,7 +1014,7 @@ TEST_F(Saves, AFileAsLongAsIsReadIsReadWholeAndALongerOneIsKeptWholeThoughWhatIs
     if (!said.empty()) {
       EXPECT_TRUE(contents(saves / "a.ini.damaged") == text);
     }
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -1007,7 +1045,7 @@ TEST_F(Saves, ASaveKeepsAsManyEntriesAsItCanAndKeepsTheFileWholeBesideItOnlyWhen
     if (isCut) {
       EXPECT_EQ(contents(saves / "a.ini.damaged"), players(count));
     }
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -1051,7 +1089,7 @@ TEST_F(Saves, ACopyThatCannotBeComparedIsNotTakenForTheCopy) {
                 testing::HasSubstr("kept whole as " + (saves / "a.ini.damaged.2").string() + "."));
     EXPECT_EQ(contents(saves / "a.ini.damaged"), kept);
     EXPECT_EQ(contents(saves / "a.ini.damaged.2"), read);
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -1068,7 +1106,7 @@ TEST_F(Saves, AReadOrAWriteThatASignalInterruptsIsMadeAgain) {
     interrupts = nullptr;
     EXPECT_TRUE(hasInterrupted);
     EXPECT_EQ(contents(saves / "a.ini"), "[s]\nkept=7\n");
-    fs::remove_all(saves);
+    startAfresh();
   }
 }
 
@@ -1174,7 +1212,7 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
     EXPECT_FALSE(file_text_write("a.txt", "text"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("Cannot save [^\n]*a.txt: " + cause + "\\. [^\n]*\n"));
-    EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("Progress cannot be saved: " + cause)));
+    EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("Progress is not saved: " + cause)));
   }
 }
 
@@ -1190,10 +1228,10 @@ TEST(WhatTheSavesSay, IsShownInTheWindowWithoutItsPaths) {
   };
   const std::vector<Case> cases{
       {"a folder that cannot be made", "/dev/null/saves", nullptr, "Cannot save /dev/null/saves/a.ini: Not a directory",
-       "PROGRESS CANNOT BE SAVED: NOT A DIRECTORY"},
+       "PROGRESS IS NOT SAVED: NOT A DIRECTORY"},
       {"what cannot be read at a save's name", folder.path() / "unreadable",
        [](const fs::path& file) { fs::create_directories(file); }, "Cannot read ",
-       "A SAVE CANNOT BE READ: IS A DIRECTORY. IT IS NOT SAVED OVER"},
+       "PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ (IS A DIRECTORY)"},
       {"a save cut short", folder.path() / "damaged",
        [](const fs::path& file) { std::ofstream(file) << "[s]\nkept=7\nlost=\"12"; }, "Cannot read all of ",
        "PART OF A SAVE CANNOT BE READ: IT IS KEPT WHOLE AS A COPY"},
@@ -1440,6 +1478,7 @@ TEST_F(OneGameToAFolder, ASecondIsRefusedWithoutTouchingItUntilTheFirstIsKilled)
 TEST_F(OneGameToAFolder, WhereItsFileSystemHasNoLocksGamesGoOnAsBeforeAndSaySoOnce) {
   for (const int failure : {ENOLCK, EOPNOTSUPP, EINVAL}) {
     SCOPED_TRACE(std::strerror(failure));
+    lockFailure = 0;
     const TemporaryFolder folder;
     const OtherGame first(folder.path());
     ASSERT_TRUE(first.isPlaying());
@@ -1448,7 +1487,6 @@ TEST_F(OneGameToAFolder, WhereItsFileSystemHasNoLocksGamesGoOnAsBeforeAndSaySoOn
     testing::internal::CaptureStderr();
     lockFailure = failure;
     Storage second(folder.path());
-    lockFailure = 0;
     EXPECT_TRUE(file_text_write("a.txt", "text"));
     // The lock that the first game holds is where it was, and this game, which holds nothing, goes on saving.
     EXPECT_TRUE(second.keep_hold());
@@ -1593,7 +1631,7 @@ TEST_F(OneGameToAFolder, AGameThatFindsItsFolderTakenSavesNothingMoreAndSaysSoOn
       EXPECT_THAT(testing::internal::GetCapturedStderr(),
                   testing::MatchesRegex("Another game has taken the save folder " + folder.path().string() +
                                         " [^\n]*\\. This game saves nothing more there[^\n]*\n"));
-      EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NO LONGER SAVED: ANOTHER GAME USES ITS FOLDER"));
+      EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NOT SAVED: ANOTHER GAME USES ITS FOLDER"));
       EXPECT_EQ(contents(folder.path() / "a.ini"), "second");
       EXPECT_FALSE(fs::exists(folder.path() / "b.ini"));
       EXPECT_TRUE(second.save("a.ini", "second again"));
@@ -1657,7 +1695,7 @@ TEST_F(OneGameToAFolder, AGameWhoseLockThePlayersGameReplacesSavesNothingMoreAnd
   testing::internal::CaptureStderr();
   EXPECT_FALSE(roots.keep_hold());
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Another game has taken the save folder"));
-  EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NO LONGER SAVED: ANOTHER GAME USES ITS FOLDER"));
+  EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NOT SAVED: ANOTHER GAME USES ITS FOLDER"));
   EXPECT_TRUE(players.save("a.ini", "the player's"));
   EXPECT_FALSE(file_text_write("a.ini", "root's"));
   EXPECT_EQ(contents(folder.path() / "a.ini"), "the player's");

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #endif
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -25,15 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What a read of the text would find: no more than it reads.
+std::string as_read(std::string_view text) { return std::string(text.substr(0, disk::longest_read + 1)); }
+
+constexpr const char* changed_notice = "a save was changed while the game ran";
+
 void say_kept(const fs::path& file, const fs::path& copy, Storage::Loss loss) {
   if (loss == Storage::Loss::unread) {
     std::cerr << "Cannot read all of " << file.string() << ": it is kept whole as " << copy.string()
               << ". The game goes on with what it could read.\n";
-    show_player("Part of a save cannot be read: it is kept whole as a copy");
   } else {
     std::cerr << "Cannot save all of " << file.string() << ": it holds more than a save keeps. It is kept whole as "
               << copy.string() << ", and the game goes on with what it uses.\n";
-    show_player("A save holds more than is kept: it is kept whole as a copy");
   }
 }
 
@@ -57,12 +62,17 @@ Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
   if (error) say_unheld(folder_, error);
 }
 
+Storage::~Storage() { save_unsaved(); }
+
 bool Storage::keep_hold() {
-  if (folder_.empty() || !hold_ || !*hold_ || isShutOut_) return !isShutOut_;
-  if (disk::is_held(folder_, *hold_)) {
+  if (folder_.empty() || isShutOut_) return !isShutOut_;
+  const bool wasHeld = hold_ && *hold_;
+  if (wasHeld && disk::is_held(folder_, *hold_)) {
     isHoldLost_ = false;
     return true;
   }
+  // Where nothing held the folder yet, as one that could not be written when the game began, it is taken once it can
+  // be, so that a game started after that is kept out.
   std::error_code error;
   disk::Handle hold = disk::hold_folder(folder_, error);
   if (!error) {
@@ -71,51 +81,108 @@ bool Storage::keep_hold() {
   } else if (error == std::errc::operation_would_block) {
     isShutOut_ = true;
     std::cerr << "Another game has taken the save folder " << folder_.string()
-              << " since its lock was removed or replaced. This game saves nothing more there, so that neither "
-                 "writes over what the other saved.\n";
-    show_player("Progress is no longer saved: another game uses its folder");
-  } else if (!std::exchange(isHoldLost_, true)) {
+              << " since this one began or lost its lock. This game saves nothing more there, so that neither writes "
+                 "over what the other saved.\n";
+    show_player("Progress is not saved: another game uses its folder");
+  } else if (wasHeld && !std::exchange(isHoldLost_, true)) {
     // What held the folder is kept and looked at again, as where the folder lies on a drive pulled out for a while:
-    // once it is back, it holds the folder again, or its lock is taken anew.
+    // once it is back, it holds the folder again, or its lock is taken anew. A folder that was never held, as on a
+    // file system without locks, is tried again without a word.
     say_unheld(folder_, error);
   }
   return !isShutOut_;
 }
 
-bool Storage::exists(std::string_view name) const {
-  std::error_code unknown;
-  return !folder_.empty() && fs::exists(fs::symlink_status(folder_ / name, unknown));
+void Storage::look() {
+  keep_hold();
+  save_unsaved();
+}
+
+void Storage::save_unsaved() {
+  isLooking_ = true;
+  for (auto& [name, file] : files_) {
+    if (file.unsaved) write(name, std::string(*file.unsaved));
+  }
+  isLooking_ = false;
+}
+
+Storage::File& Storage::file(std::string_view name) { return files_.try_emplace(std::string(name)).first->second; }
+
+Storage::Found Storage::find(std::string_view name) const {
+  struct stat status {};
+  Found found;
+  auto read = std::make_shared<disk::Handle>(disk::open_save(folder_ / name, status, found.error));
+  if (found.error || !*read) return found;
+  std::string text;
+  found.error = disk::read_start(*read, status.st_size, text);
+  if (!found.error) {
+    found.text = std::move(text);
+    found.read = std::move(read);
+  }
+  return found;
+}
+
+bool Storage::isAsKnown(std::string_view name, File& file, Found& found) {
+  if (!found.error && found.text == *file.known) {
+    file.isOutOfReach = false;
+    return true;
+  }
+  const fs::path path = folder_ / name;
+  if (!found.error && found.text) {
+    // A backup put back, a hand edit, a second game let in, or a drive mounted over the folder since: what the game
+    // holds did not come from it.
+    file.isChanged = true;
+    file.unsaved.reset();
+    std::cerr << "Cannot save " << path.string()
+              << ": it has been changed since the game last read or wrote it, and is left as it is. The game goes on, "
+                 "but saves nothing more over it: start the game again to play on what it holds.\n";
+    show_unsaved(changed_notice);
+    return false;
+  }
+  // Gone or out of reach, as on a drive pulled out for a while: once it is back as it was, saving goes on.
+  if (!found.error) found.error = std::make_error_code(std::errc::no_such_file_or_directory);
+  const bool isSpellBeginning =
+      std::ranges::none_of(files_, [](const auto& named) { return named.second.isOutOfReach; });
+  file.isOutOfReach = true;
+  if (isSpellBeginning) {
+    std::cerr << "Cannot read " << path.string() << ": " << found.error.message()
+              << ". The game goes on, and saves it again once it can read it.\n";
+  }
+  return false;
+}
+
+bool Storage::exists(std::string_view name) {
+  if (folder_.empty()) return false;
+  struct stat status {};
+  if (lstat((folder_ / name).c_str(), &status) == 0) return true;
+  // What cannot be reached may be there: it is read, and fails as a read does.
+  if (errno != ENOENT) return true;
+  if (File& file = this->file(name); !file.known && !file.unread) file.known.emplace();
+  return false;
 }
 
 std::optional<std::string> Storage::read(std::string_view name) {
+  if (folder_.empty()) return std::nullopt;
+  File& file = this->file(name);
   // What could not be read at the first read is not read again: what the game holds of it did not come from it.
-  if (folder_.empty() || (unreadable_.contains(name) && !everRead_.contains(name))) return std::nullopt;
-  struct stat status {};
-  std::error_code error;
-  auto read = std::make_shared<disk::Handle>(disk::open_save(folder_ / name, status, error));
-  std::string text;
-  if (!error && *read) error = disk::read_start(*read, status.st_size, text);
-  if (error) {
-    // A file that was read before and fails now, as on a stick pulled out, is said as a spell of such failures
-    // begins, not at each save within it.
-    const bool isSpellBeginning =
-        std::ranges::none_of(unreadable_, [&](const std::string& unread) { return everRead_.contains(unread); });
-    unreadable_.emplace(name);
-    if (!everRead_.contains(name)) {
-      std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
+  if (file.unread) return std::nullopt;
+  Found found = find(name);
+  if (!file.known) {
+    if (found.error) {
+      file.unread = found.error;
+      std::cerr << "Cannot read " << (folder_ / name).string() << ": " << found.error.message()
                 << ". The game goes on, but will not save over it.\n";
-      show_player("A save cannot be read: " + error.message() + ". It is not saved over");
-    } else if (isSpellBeginning) {
-      std::cerr << "Cannot read " << (folder_ / name).string() << ": " << error.message()
-                << ". The game goes on, and saves it again once it can read it.\n";
-      show_player("A save cannot be read for now: " + error.message());
+      show_unsaved("a save cannot be read (" + found.error.message() + ")");
+      return std::nullopt;
     }
-    return std::nullopt;
+    file.known = found.text;
+  } else if (!isAsKnown(name, file, found)) {
+    // So that what is saved meanwhile keeps all that the game knows of it.
+    return *file.known;
   }
-  everRead_.emplace(name);
-  if (const auto unread = unreadable_.find(name); unread != unreadable_.end()) unreadable_.erase(unread);
-  if (!*read) return std::nullopt;
-  lastRead_.insert_or_assign(std::string(name), std::move(read));
+  if (!found.read) return std::nullopt;
+  file.lastRead = std::move(found.read);
+  std::string text = *std::move(found.text);
   if (text.size() > disk::longest_read) {
     text.resize(disk::longest_read);
     keep_beside(name, Loss::unread);
@@ -124,68 +191,108 @@ std::optional<std::string> Storage::read(std::string_view name) {
 }
 
 bool Storage::write(std::string_view name, std::string_view text) {
-  if (!keep_hold()) return false;
+  if (!keep_hold()) {
+    show_unsaved("another game uses its folder");
+    return false;
+  }
+  File& file = this->file(name);
   // What the game could not read may hold more than it knows.
-  if (unreadable_.contains(name)) return false;
+  if (file.unread) {
+    show_unsaved("a save cannot be read (" + file.unread.message() + ")");
+    return false;
+  }
   std::string failure = "no save folder could be made";
   std::string cause = "there is no save folder";
   if (!folder_.empty()) {
-    const fs::path file = folder_ / name;
-    if (draftsCleared_.emplace(name).second) disk::clear_stale_drafts(file);
-    if (disk::is_read_only(file)) {
-      if (readOnly_.emplace(name).second) {
-        std::cerr << "Cannot save " << file.string()
-                  << ": it is read-only, and is left as it is. The game goes on, and saves the rest.\n";
-        show_player("A save is left as it is: it is read-only");
+    const fs::path path = folder_ / name;
+    if (!std::exchange(file.areDraftsCleared, true)) disk::clear_stale_drafts(path);
+    // Looked at again as the file is replaced, as anything else may have written it since it was read. Of a file the
+    // game writes without reading it, what it finds there at the first save is what it knows, so that a save made
+    // later writes over nothing else.
+    if (!file.known) {
+      if (Found found = find(name); !found.error) file.known = std::move(found.text);
+    } else if (!file.isChanged) {
+      if (Found found = find(name); !isAsKnown(name, file, found) && !file.isChanged) {
+        file.unsaved = text;
+        show_unsaved("a save cannot be read for now (" + found.error.message() + ")");
+        return false;
       }
+    }
+    if (file.isChanged) {
+      // What was read of it and found lacking is kept all the same.
+      keep_copies(path, file);
+      show_unsaved(changed_notice);
       return false;
     }
-    std::error_code error;
-    if (const auto toKeep = toKeep_.find(name); toKeep != toKeep_.end()) {
-      std::vector<ToKeep>& pending = toKeep->second;
-      while (!error && !pending.empty()) {
-        if (const fs::path kept = disk::keep_copy(file, pending.front().read->get(), error); !error) {
-          say_kept(file, kept, pending.front().loss);
-          pending.erase(pending.begin());
-        }
+    if (disk::is_read_only(path)) {
+      if (!std::exchange(file.isReadOnly, true)) {
+        std::cerr << "Cannot save " << path.string()
+                  << ": it is read-only, and is left as it is. The game goes on, and saves the rest.\n";
       }
+      file.unsaved = text;
+      show_unsaved("a save is read-only");
+      return false;
     }
+    std::error_code error = keep_copies(path, file);
     if (error) {
       failure = "what it holds cannot be kept beside it (" + error.message() + ")";
-    } else if (error = disk::replace_file(file, text); !error) {
-      if (const auto failed = failing_.find(name); failed != failing_.end()) failing_.erase(failed);
-      if (const auto kept = readOnly_.find(name); kept != readOnly_.end()) readOnly_.erase(kept);
+    } else if (error = disk::replace_file(path, text); !error) {
+      file.known = as_read(text);
+      file.isFailing = false;
+      file.isReadOnly = false;
+      file.unsaved.reset();
       return true;
     } else {
+      // A save that failed once it was in place, as where its folder could not be synced, is what the game wrote there.
+      if (Found found = find(name); !found.error && found.text == as_read(text)) file.known = std::move(found.text);
       failure = error.message();
     }
     cause = error.message();
+    file.unsaved = text;
   }
   // Said as a spell of failures begins, not at each save that fails within it.
-  if (failing_.empty() && !isQuiet_) {
+  if (std::ranges::none_of(files_, [](const auto& named) { return named.second.isFailing; }) && !isQuiet_) {
     std::cerr << "Cannot save " << (folder_ / name).string() << ": " << failure
               << ". The game goes on, but progress may not be kept.\n";
-    show_player("Progress cannot be saved: " + cause);
   }
-  failing_.emplace(name);
+  file.isFailing = true;
+  show_unsaved(cause);
   return false;
 }
 
+std::error_code Storage::keep_copies(const fs::path& path, File& file) {
+  std::error_code error;
+  while (!error && !file.toKeep.empty()) {
+    if (const fs::path kept = disk::keep_copy(path, file.toKeep.front().read->get(), error); !error) {
+      say_kept(path, kept, file.toKeep.front().loss);
+      file.toKeep.erase(file.toKeep.begin());
+    }
+  }
+  return error;
+}
+
+void Storage::show_unsaved(const std::string& why) const {
+  if (!isLooking_ && !isQuiet_) show_player("Progress is not saved: " + why);
+}
+
 void Storage::keep_beside(std::string_view name, Loss loss) {
-  const auto read = lastRead_.find(name);
-  if (folder_.empty() || read == lastRead_.end()) return;
-  std::vector<ToKeep>& toKeep = toKeep_[std::string(name)];
+  if (folder_.empty()) return;
+  File& file = this->file(name);
+  if (!file.lastRead) return;
   // One read asked for twice, as when a file too long to read whole is also found damaged, and the same bytes read
   // again, as by each save that fails for want of room, are kept once. That it could not be read is said before that it
   // is cut.
-  const auto same = std::ranges::find_if(toKeep, [&](const ToKeep& pending) {
-    return pending.read == read->second || disk::have_same_bytes(pending.read->get(), read->second->get());
+  const auto same = std::ranges::find_if(file.toKeep, [&](const ToKeep& pending) {
+    return pending.read == file.lastRead || disk::have_same_bytes(pending.read->get(), file.lastRead->get());
   });
-  if (same == toKeep.end()) {
-    toKeep.push_back({read->second, loss});
-  } else {
+  if (same != file.toKeep.end()) {
     same->loss = std::min(same->loss, loss);
+    return;
   }
+  file.toKeep.push_back({file.lastRead, loss});
+  // Said as it is found, rather than at the save that keeps it, which would seem to have done the damage.
+  show_player(loss == Loss::unread ? "Part of a save cannot be read: it is kept whole as a copy"
+                                   : "A save holds more than is kept: it is kept whole as a copy");
 }
 
 bool Storage::is_kept(std::string_view name, const std::function<bool(std::string text)>& holds) const {

@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/current.hpp"
@@ -32,32 +32,44 @@ class Storage : public Current<Storage> {
   /// nor written.
   explicit Storage(std::filesystem::path folder);
 
-  /// Whether anything is at the name, be it a file that cannot be read.
-  bool exists(std::string_view name) const;
-  /// Of a file far larger than any save, only the beginning. One that is there but cannot be read is not written over
-  /// until it is read again, and the first failure of each spell of failures to read is said. One that cannot be read
-  /// at the first read is never written over from then on, and that is said once.
+  /// Whatever is left unsaved is saved as the game ends, where it can be.
+  ~Storage();
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+
+  /// Whether anything is at the name, be it a file that cannot be reached. Where nothing is, that is what the game
+  /// knows of it.
+  bool exists(std::string_view name);
+  /// Of a file far larger than any save, only the beginning. One that cannot be read at the first read is never written
+  /// over, and that is said. Once the game has read or written a file, or found nothing there, that is what it knows
+  /// of it: one that then cannot be reached, is gone, or holds anything else, reads as the game knows it. One that
+  /// holds anything else has been changed by another program, and is never written over.
   std::optional<std::string> read(std::string_view name);
-  /// Replaces the file whole or not at all, and never touches a draft of another game's nor a file the player made
-  /// read-only. The first failure of each spell of failures is reported, and each file left as it is once.
-  /// Nothing is written once another game has taken the folder.
+  /// Replaces the file whole or not at all, and only where it holds what the game knows of it. It never touches a
+  /// draft of another game's, nor a file the player made read-only. A save that keeps nothing shows why each time,
+  /// and the first of each spell says so on standard error. What a save that may yet be made was to write is written
+  /// at the next look that can, unless a later save of the file comes first. Nothing is written once another game
+  /// has taken the folder.
   bool write(std::string_view name, std::string_view text);
 
   /// Why a file must be kept beside itself: it was read only in part, or a save of it must leave entries out.
   enum class Loss { unread, cut };
-  /// Before the file is next replaced, it is kept whole beside itself as it was last read, as NAME.damaged or
-  /// NAME.damaged.2 and so on, and that is said. A copy already there that holds the same bytes is the copy, and no
-  /// name is added. Until the copy is there, the file is not replaced.
+  /// Before the file is next replaced, or found changed, it is kept whole beside itself as it was last read, as
+  /// NAME.damaged or NAME.damaged.2 and so on, and that is said. A copy already there that holds the same bytes is the
+  /// copy, and no name is added. Until the copy is there, the file is not replaced.
   void keep_beside(std::string_view name, Loss loss);
   /// Whether one of the copies kept beside the file holds what `holds` looks for in its text.
   bool is_kept(std::string_view name, const std::function<bool(std::string text)>& holds) const;
   /// From now on nothing is read or written, and nothing is said about it.
   void detach();
-  /// Holds the folder again where what held it has been removed or replaced. Where another game has taken it
-  /// meanwhile, this one saves nothing more, and says so once; where it cannot be held for now, that is said, and it is
-  /// tried again at the next look. Returns whether the game still saves. It is done before each save, and should be
-  /// done about once a second besides, so that a game started meanwhile is kept out.
+  /// Holds the folder again where what held it has been removed or replaced, and takes it where nothing held it yet.
+  /// Where another game has taken it meanwhile, this one saves nothing more, and says so once; where what held it
+  /// cannot hold it for now, that is said, and it is tried again at the next look. Returns whether the game still
+  /// saves. It is done before each save.
   bool keep_hold();
+  /// Keeps the hold and saves what is left unsaved, where it can be. Done about once a second, so that a game started
+  /// meanwhile is kept out and what could not be saved is saved soon after it can be.
+  void look();
 
  private:
   /// A file as it was read, held open so that what is kept of it is what was read.
@@ -66,23 +78,58 @@ class Storage : public Current<Storage> {
     Read read;
     Loss loss;
   };
+  /// What the game last read or wrote at a name: nothing, where it found nothing there and has written nothing.
+  using Known = std::optional<std::string>;
+
+  /// All that the game knows of one of its files.
+  struct File {
+    /// Since the game first looked at the name.
+    std::optional<Known> known;
+    /// Why its first read failed, if it did: what the game holds of it did not come from it, so it is never written
+    /// over.
+    std::error_code unread;
+    /// Another program put something else at its name while the game ran: it is never written over.
+    bool isChanged = false;
+    /// It could not be reached at the last look; a spell of such failures lasts until each of them can be again.
+    bool isOutOfReach = false;
+    /// Its last save failed; a spell of failures lasts until each of them is saved again.
+    bool isFailing = false;
+    /// Left as it is because the player made it read-only; said once until it is saved again.
+    bool isReadOnly = false;
+    bool areDraftsCleared = false;
+    /// What the last save that failed but may yet be made was to write.
+    std::optional<std::string> unsaved;
+    Read lastRead;
+    std::vector<ToKeep> toKeep;
+  };
+
+  /// What is at a name now, as the game reads it.
+  struct Found {
+    std::error_code error;
+    Read read;
+    Known text;
+  };
+
+  File& file(std::string_view name);
+  Found find(std::string_view name) const;
+  /// Whether what was found at the name is what the game knows of it. Where it cannot be reached, or is gone, that is
+  /// said as a spell begins, and `found.error` tells why; where it holds anything else, the file is changed, and that
+  /// is said.
+  bool isAsKnown(std::string_view name, File& file, Found& found);
+  /// The copies of what was read that are to be kept, made now. Fails with the first that cannot be made.
+  std::error_code keep_copies(const std::filesystem::path& path, File& file);
+  /// Saves what was left unsaved, where it can be.
+  void save_unsaved();
+  /// Why a save keeps nothing, shown in the window at each save that does, but not when a look saves it again.
+  void show_unsaved(const std::string& why) const;
 
   std::filesystem::path folder_;
   /// Open for as long as the game uses the folder; empty where it cannot be held.
   std::shared_ptr<const disk::Handle> hold_;
-  /// The files whose last read failed: none is written over until it is read again, and a spell of failures to read
-  /// lasts until each that had been read before is.
-  std::set<std::string, std::less<>> unreadable_;
-  /// The files read, or found missing, without failure: what the game holds of them came from them.
-  std::set<std::string, std::less<>> everRead_;
-  std::map<std::string, Read, std::less<>> lastRead_;
-  std::map<std::string, std::vector<ToKeep>, std::less<>> toKeep_;
-  std::set<std::string, std::less<>> draftsCleared_;
-  /// The files whose last save failed: a spell of failures lasts until each of them is saved again.
-  std::set<std::string, std::less<>> failing_;
-  /// The files left as they are because the player made them read-only, each said once until it is saved again.
-  std::set<std::string, std::less<>> readOnly_;
+  std::map<std::string, File, std::less<>> files_;
   bool isQuiet_ = false;
+  /// A look is saving again what was left unsaved.
+  bool isLooking_ = false;
   /// Another game took the folder while this one played.
   bool isShutOut_ = false;
   /// What held the folder no longer does, and it could not be held again: that is said as it begins.
