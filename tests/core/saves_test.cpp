@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
@@ -143,6 +144,69 @@ TEST_F(Saves, AGameOnAFolderThatCannotBeWrittenPlaysOnAndSaysThatItCannotSave) {
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save"));
   EXPECT_EQ(global.totalRetries, 5);
   EXPECT_EQ(file_text_read(progressFile), before);
+}
+
+TEST_F(Saves, ADeathThatCouldNotBeSavedIsSavedOnceItCanBeAtTheNextLookOrAsTheGameEnds) {
+  struct Case {
+    const char* name;
+    /// Once the folder can be written again.
+    std::function<void()> then;
+    /// The deaths in the file before the game ends, and after.
+    int savedWhilePlaying;
+    int saved;
+  };
+  const std::vector<Case> cases{
+      {"a look a second later", [&] { step(60); }, 1, 1},
+      {"the game ended at once", [] {}, 0, 1},
+      // What the later save holds is not written over by what the one before it was to write.
+      {"a later death saved first",
+       [&] {
+         global.playerRespawning = false;
+         scr_player_hitHazard(player());
+         step(60);
+       },
+       2, 2},
+  };
+  const auto deathsSaved = [&] { return IniFile(progressFile).read_string("playerStats", "Retries"); };
+  for (const auto& [name, then, savedWhilePlaying, saved] : cases) {
+    SCOPED_TRACE(name);
+    relaunchWith(progressFile, "");
+    arena();
+    {
+      const Denied readOnly(saveFolder(), fs::perms(0555));
+      scr_player_hitHazard(player());
+    }
+    then();
+    EXPECT_EQ(bytesOf(progressFile).find(base64_encode(string(savedWhilePlaying))) != std::string::npos,
+              savedWhilePlaying > 0);
+    relaunch();
+    EXPECT_EQ(deathsSaved(), base64_encode(string(saved)));
+    fs::remove(saveFolder() / progressFile);
+  }
+}
+
+TEST_F(Saves, AFolderThatCouldNotBeLockedAsTheGameBeganIsLockedOnceItCanBe) {
+  fs::remove(saveFolder() / "ixla.lock");
+  {
+    const Denied readOnly(saveFolder(), fs::perms(0555));
+    relaunch();
+    arena();
+    scr_player_hitHazard(player());
+  }
+  step(60);
+  const auto launchAnother = [&] {
+    try {
+      relaunch();
+    } catch (const engine::FolderInUse&) {
+      std::_Exit(0);
+    }
+    std::_Exit(1);
+  };
+  EXPECT_EXIT(launchAnother(), testing::ExitedWithCode(0), "");
+  global.playerRespawning = false;
+  scr_player_hitHazard(player());
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 2);
 }
 
 TEST_F(Saves, ALockRemovedWhilePlayingIsTakenAgainWithinASecondThoughNothingIsSaved) {
@@ -392,6 +456,98 @@ TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {
     fs::remove(saveFolder() / progressFile);
   }
   EXPECT_EQ(bytesOf(elsewhere.string()), whole);
+}
+
+TEST_F(Saves, WhatAnotherProgramPutsWhereTheGameFoundOrWroteSomethingElseIsLeftAsItIsAndSaid) {
+  const engine::TemporaryFolder outside;
+  const fs::path stick = outside.path() / "stick";
+  const fs::path closed = outside.path() / "closed";
+  // Another game's, with ten deaths, an achievement and a best time on the board.
+  const std::map<std::string, std::string> theirs{
+      {progressFile, "[playerStats]\r\nRetries=\"MTA=\"\r\n"},
+      {"achievements.ini", "[unlocked]\r\nACH_NOTALONE_2_4=\"1\"\r\n"},
+      {"leaderboards.ini", "[R151107 LVL0]\r\n1=\"83 ada\"\r\n"},
+  };
+  const std::string ours = "[playerStats]\r\nRetries=\"Mw==\"\r\n";
+  const auto putTheirs = [&](const fs::path& folder) {
+    fs::create_directories(folder);
+    for (const auto& [name, text] : theirs) std::ofstream(folder / name, std::ios::binary) << text;
+  };
+  const auto linkSavesTo = [&](const fs::path& folder) {
+    fs::remove_all(saveFolder());
+    fs::create_symlink(folder, saveFolder());
+  };
+  const auto renameOver = [&](const std::string& text) {
+    std::ofstream(saveFolder() / "draft", std::ios::binary) << text;
+    fs::rename(saveFolder() / "draft", saveFolder() / progressFile);
+  };
+  struct Case {
+    const char* name;
+    /// Until the game has begun.
+    std::function<void()> start;
+    /// While it runs.
+    std::function<void()> meanwhile;
+    const char* shown;
+    /// Those of theirs that the other program put there: else only the progress.
+    bool isAllTheirs;
+  };
+  const std::vector<Case> cases{
+      {"the folder is a link to a stick not put in yet", [&] { linkSavesTo(stick), relaunch(); },
+       [&] { putTheirs(stick); }, "PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN", true},
+      {"the folder lies in one closed to the player as the game begins",
+       [&] {
+         putTheirs(closed / "saves");
+         linkSavesTo(closed / "saves");
+         const Denied unreachable(closed, fs::perms::none);
+         relaunch();
+       },
+       [] {}, "PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ (PERMISSION DENIED)", true},
+      {"a backup is put back", [&] { relaunchWith(progressFile, ours); }, [&] { renameOver(theirs.at(progressFile)); },
+       "PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN", false},
+      {"the save is edited where it lies", [&] { relaunchWith(progressFile, ours); },
+       [&] { std::ofstream(saveFolder() / progressFile, std::ios::binary) << theirs.at(progressFile); },
+       "PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN", false},
+  };
+  for (const auto& [name, start, meanwhile, shown, isAllTheirs] : cases) {
+    SCOPED_TRACE(name);
+    testing::internal::CaptureStderr();
+    start();
+    arena();
+    // Long enough for what was shown as the game began to be gone.
+    step(400);
+    meanwhile();
+    // A look at the folder, and a save that it makes again of what the game could not save before.
+    step(90);
+    scr_player_hitHazard(player());
+    step();
+    EXPECT_THAT(session().engine().notices.shown(), testing::Contains(shown));
+    step(90);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(fs::path(progressFile).string() + ": "));
+    for (const auto& [file, text] : theirs) {
+      if (isAllTheirs || file == progressFile) {
+        EXPECT_EQ(bytesOf(file), text) << file;
+      }
+    }
+    for (const auto& entry : fs::directory_iterator(saveFolder())) {
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
+    }
+    relaunch();
+    EXPECT_EQ(global.totalRetries, 10);
+    fs::remove_all(saveFolder());
+    fs::create_directory(saveFolder());
+  }
+}
+
+TEST_F(Saves, TheSameBytesPutBackByAnotherProgramAreSavedOverAsBefore) {
+  relaunchWith(progressFile, "[playerStats]\r\nRetries=\"Mw==\"\r\n");
+  arena();
+  // As a sync tool writes back what it holds, under a name of its own and renamed over the save.
+  const std::string same = bytesOf(progressFile);
+  plant("draft", same);
+  fs::rename(saveFolder() / "draft", saveFolder() / progressFile);
+  scr_player_hitHazard(player());
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 4);
 }
 
 TEST_F(Saves, ProgressOnADiskNotMountedYetIsLeftForWhenItIs) {
