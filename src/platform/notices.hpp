@@ -34,7 +34,8 @@ class Notices : public Current<Notices> {
   void post(std::string notice);
   /// Those shown now, the oldest first.
   std::vector<std::string> shown() const;
-  /// Along the top of what is drawn on, across `width`, in `font`.
+  /// Along the top of what is drawn on, each below the one before, in `font`; each is wrapped between words to fit
+  /// within `width`.
   void draw(Font font, int width) const;
 
  private:
