@@ -59,6 +59,9 @@ std::function<void(const char* to)> afterRenaming;
 int lockFailure = 0;
 /// How many calls to `flock` are interrupted by a signal before one gets through.
 int lockInterruptions = 0;
+/// Set where a test plays a file system that, as NFS, locks a file for one alone only through a descriptor open to
+/// write: through any other, `flock` fails with EBADF.
+bool isLockForWritersOnly = false;
 /// What a failing disk makes of a call (`read`, `pread`, `fsync`, `close` or `fchmod`) on a descriptor of `file` that
 /// gave `result`: the error it fails with instead, or 0.
 std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
@@ -97,6 +100,11 @@ bool is_interrupted(std::string_view call, int descriptor) {
 extern "C" int flock(int file, int operation) noexcept {
   if (ixla::engine::lockFailure != 0) {
     errno = ixla::engine::lockFailure;
+    return -1;
+  }
+  if (ixla::engine::isLockForWritersOnly && (operation & LOCK_EX) != 0 &&
+      (fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+    errno = EBADF;
     return -1;
   }
   if (ixla::engine::lockInterruptions > 0) {
@@ -1505,6 +1513,7 @@ class OneGameToAFolder : public testing::Test {
   ~OneGameToAFolder() override {
     lockFailure = 0;
     lockInterruptions = 0;
+    isLockForWritersOnly = false;
     afterRenaming = nullptr;
   }
 };
@@ -1744,6 +1753,22 @@ TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
     EXPECT_EQ(after.st_uid, left.isReplaced ? player : left.lockOwner);
     EXPECT_EQ(after.st_mode & 07777, left.isReplaced ? 0600 : left.lockMode);
     EXPECT_THAT(snapshot(folder.path()), ElementsAre(testing::Key("ixla.lock")));
+  }
+}
+
+TEST_F(OneGameToAFolder, OnAFileSystemThatLocksOnlyForWritersALockThePlayerMayWriteKeepsASecondGameOut) {
+  isLockForWritersOnly = true;
+  const TemporaryFolder folder;
+  for (const char* lock : {"made by the game", "left by an earlier game"}) {
+    SCOPED_TRACE(lock);
+    OtherGame second(folder.path(), true);
+    testing::internal::CaptureStderr();
+    {
+      const Storage first(folder.path());
+      EXPECT_FALSE(second.play());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(second.play());
   }
 }
 
