@@ -62,6 +62,9 @@ int lockInterruptions = 0;
 /// Set where a test plays a file system that, as NFS, locks a file for one alone only through a descriptor open to
 /// write: through any other, `flock` fails with EBADF.
 bool isLockForWritersOnly = false;
+/// Set where a test plays a file system that cannot give a file to another user, as FAT or a share that takes root for
+/// nobody: then `fchown` fails with this.
+int chownFailure = 0;
 /// What a failing disk makes of a call (`read`, `pread`, `fsync`, `close` or `fchmod`) on a descriptor of `file` that
 /// gave `result`: the error it fails with instead, or 0.
 std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
@@ -113,6 +116,14 @@ extern "C" int flock(int file, int operation) noexcept {
     return -1;
   }
   return static_cast<int>(syscall(SYS_flock, file, operation));
+}
+
+extern "C" int fchown(int file, uid_t owner, gid_t group) noexcept {
+  if (ixla::engine::chownFailure != 0) {
+    errno = ixla::engine::chownFailure;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_fchown, file, owner, group));
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
@@ -1419,19 +1430,21 @@ std::map<std::string, Owner> owners_in(const fs::path& folder) {
 }
 
 /// What a game run as root with `home` as its home makes there: its save folder and lock, a save, and the copy of a
-/// damaged save kept beside it. `meanwhile` is done while it plays.
+/// damaged save kept beside it, saying nothing but that it is kept. `meanwhile` is done while it plays.
 void play_as_root_in(const fs::path& home, const std::function<void()>& meanwhile = nullptr) {
   const Setting dataSetting("XDG_DATA_HOME", nullptr);
   const Setting homeSetting("HOME", home.c_str());
-  const Storage storage(user_save_folder("Ixla"));
-  EXPECT_TRUE(file_text_write("b.txt", "root's"));
-  std::ofstream(home / ".local/share/Ixla/a.ini") << "[s]\nkept=7\nlost=\"";
-  IniFile ini("a.ini");
-  ini.write_real("s", "kept", 8);
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(ini.save());
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept whole as"));
-  if (meanwhile) meanwhile();
+  {
+    const Storage storage(user_save_folder("Ixla"));
+    EXPECT_TRUE(file_text_write("b.txt", "root's"));
+    std::ofstream(home / ".local/share/Ixla/a.ini") << "[s]\nkept=7\nlost=\"";
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    EXPECT_TRUE(ini.save());
+    if (meanwhile) meanwhile();
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Cannot read all of [^\n]*\n"));
 }
 
 /// What `play_as_root_in` makes in a home.
@@ -1463,7 +1476,7 @@ TEST(SaveFolder, MadeByAGameRunAsRootInThePlayersHomeIsThePlayersAndLetsThePlaye
   }
 }
 
-TEST(SaveFolder, MadeByAGameRunAsRootInAFolderOfRootsIsRootsAndWhatWasThereKeepsItsOwner) {
+TEST(SaveFolder, MadeByAGameRunAsRootIsRootsInAFolderOfRootsOrWhereItCannotBeGivenAndWhatWasThereKeepsItsOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
   const Owner roots{geteuid(), getegid()};
   const Owner players{nobody, nobody};
@@ -1474,6 +1487,7 @@ TEST(SaveFolder, MadeByAGameRunAsRootInAFolderOfRootsIsRootsAndWhatWasThereKeeps
     std::vector<std::pair<std::string, Owner>> there;
     /// Those of what the game makes that are the player's: the rest are root's.
     std::set<std::string> playersMade;
+    int chownFailure = 0;
   };
   const std::vector<Case> cases{
       // Its group is another's, as of a home shared with a group.
@@ -1486,8 +1500,9 @@ TEST(SaveFolder, MadeByAGameRunAsRootInAFolderOfRootsIsRootsAndWhatWasThereKeeps
         {".local/share/Ixla/", players},
         {".local/share/Ixla/ixla.lock", roots}},
        {".local/share/Ixla/a.ini", ".local/share/Ixla/a.ini.damaged", ".local/share/Ixla/b.txt"}},
+      {"the player's home on a share that takes root for nobody, or on FAT", players, {}, {}, EPERM},
   };
-  for (const auto& [name, homeOwner, there, playersMade] : cases) {
+  for (const auto& [name, homeOwner, there, playersMade, failure] : cases) {
     SCOPED_TRACE(name);
     const TemporaryFolder home;
     chown(home.path().c_str(), homeOwner.first, homeOwner.second);
@@ -1503,7 +1518,9 @@ TEST(SaveFolder, MadeByAGameRunAsRootInAFolderOfRootsIsRootsAndWhatWasThereKeeps
       chown(made.c_str(), owner.first, owner.second);
       expected[path.substr(0, path.find_last_not_of('/') + 1)] = owner;
     }
+    chownFailure = failure;
     play_as_root_in(home.path());
+    chownFailure = 0;
     EXPECT_EQ(owners_in(home.path()), expected);
   }
 }
