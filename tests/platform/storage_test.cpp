@@ -59,6 +59,12 @@ std::function<void(const char* to)> afterRenaming;
 int lockFailure = 0;
 /// How many calls to `flock` are interrupted by a signal before one gets through.
 int lockInterruptions = 0;
+/// Set where a test plays a file system that, as NFS, locks a file for one alone only through a descriptor open to
+/// write: through any other, `flock` fails with EBADF.
+bool isLockForWritersOnly = false;
+/// Set where a test plays a file system that cannot give a file to another user, as FAT or a share that takes root for
+/// nobody: then `fchown` fails with this.
+int chownFailure = 0;
 /// What a failing disk makes of a call (`read`, `pread`, `fsync`, `close` or `fchmod`) on a descriptor of `file` that
 /// gave `result`: the error it fails with instead, or 0.
 std::function<int(std::string_view call, const fs::path& file, ssize_t result)> fault;
@@ -99,12 +105,25 @@ extern "C" int flock(int file, int operation) noexcept {
     errno = ixla::engine::lockFailure;
     return -1;
   }
+  if (ixla::engine::isLockForWritersOnly && (operation & LOCK_EX) != 0 &&
+      (fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+    errno = EBADF;
+    return -1;
+  }
   if (ixla::engine::lockInterruptions > 0) {
     --ixla::engine::lockInterruptions;
     errno = EINTR;
     return -1;
   }
   return static_cast<int>(syscall(SYS_flock, file, operation));
+}
+
+extern "C" int fchown(int file, uid_t owner, gid_t group) noexcept {
+  if (ixla::engine::chownFailure != 0) {
+    errno = ixla::engine::chownFailure;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_fchown, file, owner, group));
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
@@ -1435,11 +1454,121 @@ class OtherGame {
   bool isPlaying_ = false;
 };
 
+using Owner = std::pair<uid_t, gid_t>;
+
+/// The owner and group of all that lies in the folder, by its path there, links not followed.
+std::map<std::string, Owner> owners_in(const fs::path& folder) {
+  std::map<std::string, Owner> owners;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat status {};
+    EXPECT_EQ(lstat(entry.path().c_str(), &status), 0) << entry.path();
+    owners[fs::relative(entry.path(), folder)] = {status.st_uid, status.st_gid};
+  }
+  return owners;
+}
+
+/// What a game run as root with `home` as its home makes there: its save folder and lock, a save, and the copy of a
+/// damaged save kept beside it, saying nothing but that it is kept. `meanwhile` is done while it plays.
+void play_as_root_in(const fs::path& home, const std::function<void()>& meanwhile = nullptr) {
+  const Setting dataSetting("XDG_DATA_HOME", nullptr);
+  const Setting homeSetting("HOME", home.c_str());
+  testing::internal::CaptureStderr();
+  {
+    const Storage storage(user_save_folder("Ixla"));
+    EXPECT_TRUE(file_text_write("b.txt", "root's"));
+    std::ofstream(home / ".local/share/Ixla/a.ini") << "[s]\nkept=7\nlost=\"";
+    IniFile ini("a.ini");
+    ini.write_real("s", "kept", 8);
+    EXPECT_TRUE(ini.save());
+    if (meanwhile) meanwhile();
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Cannot read all of [^\n]*\n"));
+}
+
+/// What `play_as_root_in` makes in a home.
+const std::vector<std::string> madeByAGame{".local",
+                                           ".local/share",
+                                           ".local/share/Ixla",
+                                           ".local/share/Ixla/ixla.lock",
+                                           ".local/share/Ixla/a.ini",
+                                           ".local/share/Ixla/a.ini.damaged",
+                                           ".local/share/Ixla/b.txt"};
+
+TEST(SaveFolder, MadeByAGameRunAsRootInThePlayersHomeIsThePlayersAndLetsThePlayersOwnGameIn) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+  for (const mode_t homeMode : {0755, 0700}) {
+    SCOPED_TRACE(homeMode == 0755 ? "a home that others may look into" : "a home for the player alone");
+    const TemporaryFolder home;
+    chown(home.path().c_str(), nobody, nobody);
+    chmod(home.path().c_str(), homeMode);
+    const fs::path saves = home.path() / ".local/share/Ixla";
+    OtherGame players(saves, true, nobody);
+    // The lock that root's game holds is the player's, and keeps the player's own game out while root's plays.
+    play_as_root_in(home.path(), [&] { EXPECT_FALSE(players.play()); });
+    std::map<std::string, Owner> playersAll;
+    for (const std::string& made : madeByAGame) playersAll[made] = {nobody, nobody};
+    EXPECT_EQ(owners_in(home.path()), playersAll);
+    EXPECT_TRUE(players.play());
+    EXPECT_TRUE(players.save("b.txt", "the player's"));
+    EXPECT_EQ(contents(saves / "b.txt"), "the player's");
+  }
+}
+
+TEST(SaveFolder, MadeByAGameRunAsRootIsRootsInAFolderOfRootsOrWhereItCannotBeGivenAndWhatWasThereKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+  const Owner roots{geteuid(), getegid()};
+  const Owner players{nobody, nobody};
+  struct Case {
+    const char* name;
+    Owner home;
+    /// What lies in the home before the game plays, with its owner: a folder, where its name ends in '/'.
+    std::vector<std::pair<std::string, Owner>> there;
+    /// Those of what the game makes that are the player's: the rest are root's.
+    std::set<std::string> playersMade;
+    int chownFailure = 0;
+  };
+  const std::vector<Case> cases{
+      // Its group is another's, as of a home shared with a group.
+      {"root's own home", {roots.first, nobody}, {}, {}},
+      {"a folder of root's in the player's home", players, {{".local/", roots}}, {}},
+      {"a lock of root's in the player's folder",
+       players,
+       {{".local/", players},
+        {".local/share/", players},
+        {".local/share/Ixla/", players},
+        {".local/share/Ixla/ixla.lock", roots}},
+       {".local/share/Ixla/a.ini", ".local/share/Ixla/a.ini.damaged", ".local/share/Ixla/b.txt"}},
+      {"the player's home on a share that takes root for nobody, or on FAT", players, {}, {}, EPERM},
+  };
+  for (const auto& [name, homeOwner, there, playersMade, failure] : cases) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder home;
+    chown(home.path().c_str(), homeOwner.first, homeOwner.second);
+    std::map<std::string, Owner> expected;
+    for (const std::string& made : madeByAGame) expected[made] = playersMade.contains(made) ? players : roots;
+    for (const auto& [path, owner] : there) {
+      const fs::path made = home.path() / path;
+      if (path.ends_with('/')) {
+        fs::create_directories(made);
+      } else {
+        std::ofstream(made) << "";
+      }
+      chown(made.c_str(), owner.first, owner.second);
+      expected[path.substr(0, path.find_last_not_of('/') + 1)] = owner;
+    }
+    chownFailure = failure;
+    play_as_root_in(home.path());
+    chownFailure = 0;
+    EXPECT_EQ(owners_in(home.path()), expected);
+  }
+}
+
 class OneGameToAFolder : public testing::Test {
  protected:
   ~OneGameToAFolder() override {
     lockFailure = 0;
     lockInterruptions = 0;
+    isLockForWritersOnly = false;
     afterRenaming = nullptr;
   }
 };
@@ -1682,6 +1811,22 @@ TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
   }
 }
 
+TEST_F(OneGameToAFolder, OnAFileSystemThatLocksOnlyForWritersALockThePlayerMayWriteKeepsASecondGameOut) {
+  isLockForWritersOnly = true;
+  const TemporaryFolder folder;
+  for (const char* lock : {"made by the game", "left by an earlier game"}) {
+    SCOPED_TRACE(lock);
+    OtherGame second(folder.path(), true);
+    testing::internal::CaptureStderr();
+    {
+      const Storage first(folder.path());
+      EXPECT_FALSE(second.play());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(second.play());
+  }
+}
+
 TEST_F(OneGameToAFolder, AGameWhoseLockThePlayersGameReplacesSavesNothingMoreAndSaysSo) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
   const TemporaryFolder folder;
@@ -1689,7 +1834,9 @@ TEST_F(OneGameToAFolder, AGameWhoseLockThePlayersGameReplacesSavesNothingMoreAnd
   OtherGame players(folder.path(), true, nobody);
   const SimulatedClock clock;
   const Notices notices(clock);
-  // A game run as root with the player's home, which leaves a lock that only root may open.
+  // A game run as root with the player's home, on a lock that only root may open, as a folder copied back as root
+  // leaves it.
+  close(open((folder.path() / "ixla.lock").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
   Storage roots(folder.path());
   ASSERT_TRUE(players.play());
   testing::internal::CaptureStderr();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <tuple>
 
 #include "platform/storage/folder.hpp"
 #include "platform/storage/handle.hpp"
@@ -23,11 +24,19 @@ constexpr std::time_t stale_draft_seconds = 60 * 60;
 
 }  // namespace
 
+void give_to_folders_owner(int made, const fs::path& folder) {
+  struct stat owner {};
+  if (stat(folder.empty() ? "." : folder.c_str(), &owner) != 0 || owner.st_uid == geteuid()) return;
+  // Where it cannot be given, it stays the game's, and nothing the game needs is lost.
+  std::ignore = fchown(made, owner.st_uid, owner.st_gid);
+}
+
 Handle create_draft(const fs::path& file, fs::path& draft, std::error_code& error, mode_t permissions) {
   const std::string prefix = file.filename().string() + ".new." + std::to_string(getpid()) + '.';
   for (unsigned number = 1;; ++number) {
     draft = file.parent_path() / (prefix + std::to_string(number));
     Handle handle(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions));
+    if (handle) give_to_folders_owner(handle.get(), file.parent_path());
     if (handle || errno != EEXIST) {
       if (!handle) error = last_error();
       return handle;

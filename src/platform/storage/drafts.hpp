@@ -13,8 +13,15 @@
 
 namespace ixla::engine::disk {
 
+/// Gives what the game has just made in `folder`, open as `made`, that folder's owner and group where it is another
+/// user's, before anything is written in it: a game run as root in the player's home leaves there nothing that the
+/// player cannot use. Where that cannot be done, as by a game not run as root, on FAT or on a share that takes root for
+/// nobody, it stays the game's, and the game goes on.
+void give_to_folders_owner(int made, const std::filesystem::path& folder);
+
 /// A new file beside `file`, under a name of this game's own: a draft of another game's, one that a game stopped while
-/// saving left under the same process number, or a link planted in the way, is passed by and never followed.
+/// saving left under the same process number, or a link planted in the way, is passed by and never followed. It is
+/// given its folder's owner as `give_to_folders_owner` has it.
 Handle create_draft(const std::filesystem::path& file, std::filesystem::path& draft, std::error_code& error,
                     mode_t permissions = 0666);
 

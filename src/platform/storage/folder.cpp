@@ -32,7 +32,15 @@ std::error_code take(const Handle& hold) {
 /// one left by a game run as another user or restored from a read-only copy, is opened for reading. A link planted
 /// there is not followed, a pipe cannot hold the game up, and what is no plain file is not opened.
 Handle open_hold(const fs::path& name, std::error_code& error) {
-  Handle hold(open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  constexpr int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  Handle hold(open(name.c_str(), flags | O_CREAT | O_EXCL, 0600));
+  if (hold) {
+    give_to_folders_owner(hold.get(), name.parent_path());
+    return hold;
+  }
+  // One that is there is left as it is. One made by this open, as where what was there went meanwhile, stays the
+  // game's: in the player's folder, the player's own game puts its own in its place.
+  if (errno == EEXIST) hold = Handle(open(name.c_str(), flags | O_CREAT, 0600));
   struct stat status {};
   if (hold && fstat(hold.get(), &status) == 0 && S_ISREG(status.st_mode)) return hold;
   return open_plain_file(name, status, error, O_NOFOLLOW);
@@ -59,8 +67,15 @@ bool is_players(const fs::path& folder) {
 std::error_code make_folder(const std::filesystem::path& folder) {
   std::filesystem::path made;
   for (const std::filesystem::path& part : folder) {
+    const std::filesystem::path in = made;
     made /= part;
-    if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) return last_error();
+    if (mkdir(made.c_str(), S_IRWXU) == 0) {
+      // Given before anything is made in it. A link put at its name meanwhile is not followed.
+      const Handle madeNow(open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (madeNow) give_to_folders_owner(madeNow.get(), in);
+    } else if (errno != EEXIST) {
+      return last_error();
+    }
   }
   return {};
 }

@@ -7,8 +7,8 @@
 
 namespace ixla::engine::disk {
 
-/// Makes the folder and those it lies in where they are missing, each for the player alone. Those that are there keep
-/// their modes.
+/// Makes the folder and those it lies in where they are missing, each for the player alone, and each given the owner
+/// of the folder it is made in as `give_to_folders_owner` has it. Those that are there keep their modes and owners.
 std::error_code make_folder(const std::filesystem::path& folder);
 
 /// Makes the folder where it is missing and holds it for this game alone while the handle is open, however the game
