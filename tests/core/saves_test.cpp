@@ -285,6 +285,13 @@ TEST_F(Saves, ADamagedFileIsReadPastItsDamageAndKeptWholeBesideTheFirstSave) {
   }
 }
 
+TEST_F(Saves, ADamagedSaveIsShownAsTheGameFindsItRatherThanAtTheSaveThatKeepsIt) {
+  relaunchWith(progressFile, "[playerStats]\r\nRetries=\"MTI=\"\r\nlost=\"");
+  EXPECT_THAT(session().engine().notices.shown(),
+              testing::ElementsAre("PART OF A SAVE CANNOT BE READ: IT IS KEPT WHOLE AS A COPY"));
+  EXPECT_FALSE(fs::exists(saveFolder() / (std::string(progressFile) + ".damaged")));
+}
+
 TEST_F(Saves, ADamagedFileKeptOnceIsNotKeptAgainAndItsSavesGoOn) {
   const std::string damaged = "[playerStats]\nRetries=\"MTI=\"\nlost=\"";
   const std::string kept = std::string(progressFile) + ".damaged";

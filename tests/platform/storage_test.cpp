@@ -431,6 +431,8 @@ TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
   // Too large to be copied in the room below, though its save is not.
   const std::string damaged = "[s]\nkept=7\n[" + std::string(3000, 'x') + "]\nlost=1\n";
   file_text_write("a.ini", damaged);
+  SimulatedClock clock;
+  const Notices notices(clock);
   const auto saveOnceThereIsRoom = [&] {
     rlimit all{};
     getrlimit(RLIMIT_FSIZE, &all);
@@ -438,6 +440,11 @@ TEST_F(Saves, ACopyThatCannotBeMadeRefusesTheSaveUntilItCan) {
     IniFile ini("a.ini");
     ini.write_real("s", "kept", 8);
     if (ini.save()) std::_Exit(1);
+    // Why, and what it means for the player, without what stands on standard error.
+    if (notices.shown() != std::vector<std::string>{"PART OF A SAVE CANNOT BE READ: IT IS KEPT WHOLE AS A COPY",
+                                                    "PROGRESS IS NOT SAVED: FILE TOO LARGE"}) {
+      std::_Exit(5);
+    }
     // A save that reads the same bytes again, as each death does.
     if (IniFile("a.ini").save()) std::_Exit(2);
     if (file_text_read("a.ini") != damaged) std::_Exit(3);
@@ -1285,20 +1292,42 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
   return held;
 }
 
-TEST(UnwritableSaves, AreReportedOnceAndNotAtAllOnceDetached) {
+TEST(UnwritableSaves, AreReportedOnceShownAtEachSaveAndNotAtAllOnceDetached) {
   const TemporaryFolder writable;
-  for (const auto& [folder, isDetached] :
-       {std::pair(fs::path("/dev/null/saves"), false), {fs::path(), false}, {writable.path(), true}}) {
+  // Where the game runs: a game with no save folder makes nothing there.
+  const TemporaryFolder working;
+  const fs::path before = fs::current_path();
+  fs::current_path(working.path());
+  SimulatedClock clock;
+  const Notices notices(clock);
+  struct Case {
+    fs::path folder;
+    bool isDetached;
+    std::vector<std::string> shown;
+  };
+  for (const auto& [folder, isDetached, shown] : std::vector<Case>{
+           {"/dev/null/saves", false, {"PROGRESS IS NOT SAVED: NOT A DIRECTORY"}},
+           {fs::path(), false, {"PROGRESS IS NOT SAVED: THERE IS NO SAVE FOLDER"}},
+           {writable.path(), true, {}},
+       }) {
+    SCOPED_TRACE(folder);
     Storage storage(folder);
     if (isDetached) storage.detach();
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(file_text_write("a.txt", "text"));
-    EXPECT_FALSE(file_text_write("b.txt", "text"));
+    for (const char* name : {"a.txt", "b.txt", "a.txt"}) {
+      // Once what was shown before has gone.
+      clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+      EXPECT_FALSE(file_text_write(name, "text"));
+      EXPECT_EQ(notices.shown(), shown);
+    }
+    storage.look();
     EXPECT_EQ(file_text_read("a.txt"), std::nullopt);
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), isDetached ? 0 : 1);
   }
+  fs::current_path(before);
   // Only what holds the folder for the game.
   EXPECT_THAT(snapshot(writable.path()), ElementsAre(testing::Key("ixla.lock")));
+  EXPECT_THAT(snapshot(working.path()), IsEmpty());
 }
 
 /// An environment variable set to `value`, or unset where that is null, while it lives.
