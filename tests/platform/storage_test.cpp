@@ -1214,6 +1214,9 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
   fs::permissions(folder.path(), fs::perms(0755));
   fs::create_directory(folder.path() / "read-only");
   fs::create_directory(folder.path() / "locked");
+  // Where the tests run as root: a folder of another's, which the game does not take for the player's.
+  fs::create_directory(folder.path() / "theirs");
+  lchown((folder.path() / "theirs").c_str(), nobody + 1, nobody + 1);
   std::ofstream(folder.path() / "file") << "";
   SimulatedClock clock;
   const Notices notices(clock);
@@ -1225,12 +1228,15 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
   };
   const std::vector<Case> cases{
       {"a read-only folder", folder.path() / "read-only", folder.path() / "read-only", "Permission denied"},
+      {"a read-only folder of another's", folder.path() / "theirs", folder.path() / "theirs", "Permission denied"},
       {"a folder that cannot be made in a read-only one", folder.path() / "locked/saves", folder.path() / "locked",
        "Permission denied"},
       {"a folder that cannot be made where a file is", folder.path() / "file/saves", std::nullopt, "Not a directory"},
   };
   for (const auto& [name, saves, denied, cause] : cases) {
     SCOPED_TRACE(name);
+    // Once what was shown before has gone.
+    clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
     std::optional<Denied> readOnly;
     if (denied) readOnly.emplace(*denied, fs::perms(0555));
     const Storage storage(saves);
@@ -1239,6 +1245,7 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("Cannot save [^\n]*a.txt: " + cause + "\\. [^\n]*\n"));
     EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("Progress is not saved: " + cause)));
+    EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("The save folder cannot be locked: " + cause)));
   }
 }
 

@@ -40,10 +40,14 @@ Handle open_hold(const fs::path& name, std::error_code& error) {
   }
   // One that is there is left as it is. One made by this open, as where what was there went meanwhile, stays the
   // game's: in the player's folder, the player's own game puts its own in its place.
-  if (errno == EEXIST) hold = Handle(open(name.c_str(), flags | O_CREAT, 0600));
+  const std::error_code making = last_error();
+  if (making == std::errc::file_exists) hold = Handle(open(name.c_str(), flags | O_CREAT, 0600));
   struct stat status {};
   if (hold && fstat(hold.get(), &status) == 0 && S_ISREG(status.st_mode)) return hold;
-  return open_plain_file(name, status, error, O_NOFOLLOW);
+  hold = open_plain_file(name, status, error, O_NOFOLLOW);
+  // Where nothing is there, what kept the game from making it is why, as a folder it may not write.
+  if (error == std::errc::no_such_file_or_directory && making != std::errc::file_exists) error = making;
+  return hold;
 }
 
 /// A file of the game's own put at the name, held before it is, so that no other game finds it there unheld. A link
