@@ -624,6 +624,14 @@ TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving
   EXPECT_FALSE(file_text_write("a.ini", "[s]\r\nkept=\"9\"\r\n"));
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said("a.ini")));
   EXPECT_EQ(contents(saves / "a.ini"), "[s]\r\nkept=\"8\"\r\n");
+  // Once the player lets them be written again, neither what was left as it was nor what failed before is saved
+  // over them of itself.
+  fs::permissions(saves / "c.ini", fs::perms(0444));
+  EXPECT_FALSE(file_text_write("c.ini", "[s]\r\nkept=\"10\"\r\n"));
+  for (const char* name : {"a.ini", "c.ini"}) fs::permissions(saves / name, fs::perms(0644));
+  storage->look();
+  EXPECT_EQ(contents(saves / "a.ini"), "[s]\r\nkept=\"8\"\r\n");
+  EXPECT_EQ(contents(saves / "c.ini"), "[s]\r\nkept=\"8\"\r\n");
 }
 
 TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {

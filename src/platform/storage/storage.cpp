@@ -123,10 +123,8 @@ Storage::Found Storage::find(std::string_view name) const {
 }
 
 bool Storage::isAsKnown(std::string_view name, File& file, Found& found) {
-  if (!found.error && found.text == *file.known) {
-    file.isOutOfReach = false;
-    return true;
-  }
+  const bool wasOutOfReach = std::exchange(file.isOutOfReach, false);
+  if (!found.error && found.text == *file.known) return true;
   const fs::path path = folder_ / name;
   if (!found.error && found.text) {
     // A backup put back, a hand edit, a second game let in, or a drive mounted over the folder since: what the game
@@ -142,7 +140,7 @@ bool Storage::isAsKnown(std::string_view name, File& file, Found& found) {
   // Gone or out of reach, as on a drive pulled out for a while: once it is back as it was, saving goes on.
   if (!found.error) found.error = std::make_error_code(std::errc::no_such_file_or_directory);
   const bool isSpellBeginning =
-      std::ranges::none_of(files_, [](const auto& named) { return named.second.isOutOfReach; });
+      !wasOutOfReach && std::ranges::none_of(files_, [](const auto& named) { return named.second.isOutOfReach; });
   file.isOutOfReach = true;
   if (isSpellBeginning) {
     std::cerr << "Cannot read " << path.string() << ": " << found.error.message()
@@ -229,7 +227,8 @@ bool Storage::write(std::string_view name, std::string_view text) {
         std::cerr << "Cannot save " << path.string()
                   << ": it is read-only, and is left as it is. The game goes on, and saves the rest.\n";
       }
-      file.unsaved = text;
+      // As the player would have it: nothing is saved over it once it can be, not even what failed before.
+      file.unsaved.reset();
       show_unsaved("a save is read-only");
       return false;
     }
