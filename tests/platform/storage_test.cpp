@@ -1812,6 +1812,26 @@ TEST_F(OneGameToAFolder, AGameThatFindsItsFolderTakenSavesNothingMoreAndSaysSoOn
   }
 }
 
+TEST_F(OneGameToAFolder, AGameThatCouldNotLockItsFolderAtFirstAndFindsAnotherThereOnceItCanSavesNothingMore) {
+  const TemporaryFolder folder;
+  OtherGame second(folder.path(), true);
+  const SimulatedClock clock;
+  const Notices notices(clock);
+  std::optional<Storage> first;
+  {
+    const Denied readOnly(folder.path(), fs::perms(0555));
+    first.emplace(folder.path());
+  }
+  ASSERT_TRUE(second.play());
+  ASSERT_TRUE(second.save("a.ini", "second"));
+  testing::internal::CaptureStderr();
+  first->look();
+  EXPECT_FALSE(file_text_write("a.ini", "first"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Another game has taken the save folder "));
+  EXPECT_THAT(notices.shown(), testing::Contains("PROGRESS IS NOT SAVED: ANOTHER GAME USES ITS FOLDER"));
+  EXPECT_EQ(contents(folder.path() / "a.ini"), "second");
+}
+
 TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
   constexpr uid_t player = nobody;
