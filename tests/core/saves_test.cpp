@@ -33,6 +33,15 @@ class Saves : public GameTest {
     plant(name, contents);
     relaunch();
   }
+  /// In a process of its own, ends with 0 where a second game on the folder is refused it.
+  [[noreturn]] void launchAnother() {
+    try {
+      relaunch();
+    } catch (const engine::FolderInUse&) {
+      std::_Exit(0);
+    }
+    std::_Exit(1);
+  }
   std::string bytesOf(const std::string& name) const {
     std::ifstream file(saveFolder() / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -194,14 +203,6 @@ TEST_F(Saves, AFolderThatCouldNotBeLockedAsTheGameBeganIsLockedOnceItCanBe) {
     scr_player_hitHazard(player());
   }
   step(60);
-  const auto launchAnother = [&] {
-    try {
-      relaunch();
-    } catch (const engine::FolderInUse&) {
-      std::_Exit(0);
-    }
-    std::_Exit(1);
-  };
   EXPECT_EXIT(launchAnother(), testing::ExitedWithCode(0), "");
   global.playerRespawning = false;
   scr_player_hitHazard(player());
@@ -213,14 +214,6 @@ TEST_F(Saves, ALockRemovedWhilePlayingIsTakenAgainWithinASecondThoughNothingIsSa
   arena();
   fs::remove(saveFolder() / "ixla.lock");
   step(60);
-  const auto launchAnother = [&] {
-    try {
-      relaunch();
-    } catch (const engine::FolderInUse&) {
-      std::_Exit(0);
-    }
-    std::_Exit(1);
-  };
   EXPECT_EXIT(launchAnother(), testing::ExitedWithCode(0), "");
 }
 

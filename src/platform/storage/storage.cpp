@@ -155,7 +155,7 @@ bool Storage::exists(std::string_view name) {
   if (lstat((folder_ / name).c_str(), &status) == 0) return true;
   // What cannot be reached may be there: it is read, and fails as a read does.
   if (errno != ENOENT) return true;
-  if (File& file = this->file(name); !file.known && !file.unread) file.known.emplace();
+  if (File& file = this->file(name); !file.known) file.known.emplace();
   return false;
 }
 

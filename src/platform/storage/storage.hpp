@@ -34,8 +34,6 @@ class Storage : public Current<Storage> {
 
   /// Whatever is left unsaved is saved as the game ends, where it can be.
   ~Storage();
-  Storage(const Storage&) = delete;
-  Storage& operator=(const Storage&) = delete;
 
   /// Whether anything is at the name, be it a file that cannot be reached. Where nothing is, that is what the game
   /// knows of it.
