@@ -634,6 +634,22 @@ TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving
   EXPECT_EQ(contents(saves / "c.ini"), "[s]\r\nkept=\"8\"\r\n");
 }
 
+TEST_F(Saves, ASaveOfAFileTheGameNeverReadIsMadeAgainOnlyOverWhatItFoundThere) {
+  relaunch([&] {
+    fs::create_directories(saves);
+    std::ofstream(saves / "a.txt") << "before";
+  });
+  bool isFailing = true;
+  fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+    return isFailing && call == "fsync" && file.filename().string().starts_with("a.txt.new.") ? EIO : 0;
+  };
+  EXPECT_FALSE(file_text_write("a.txt", "the game's"));
+  isFailing = false;
+  std::ofstream(saves / "a.txt") << "theirs";
+  storage->look();
+  EXPECT_EQ(contents(saves / "a.txt"), "theirs");
+}
+
 TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
   // Narrower than what drafts are made with, and wider than the mask lets through.
@@ -1335,7 +1351,10 @@ TEST(UnwritableSaves, AreReportedOnceShownAtEachSaveAndNotAtAllOnceDetached) {
       EXPECT_FALSE(file_text_write(name, "text"));
       EXPECT_EQ(notices.shown(), shown);
     }
+    // What a look saves again is not shown, though it fails again.
+    clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
     storage.look();
+    EXPECT_THAT(notices.shown(), IsEmpty());
     EXPECT_EQ(file_text_read("a.txt"), std::nullopt);
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), isDetached ? 0 : 1);
   }
