@@ -21,6 +21,9 @@ namespace {
 
 constexpr const char* progressFile = "ixla_dataLossR151107.ini";
 constexpr const char* keyFile = "ixla_keyboard.ini";
+/// What the window shows at each save of a file that another program changed while the game ran.
+constexpr const char* changedLine =
+    "PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN. START THE GAME AGAIN TO PLAY ON IT";
 
 namespace fs = std::filesystem;
 
@@ -493,7 +496,7 @@ TEST_F(Saves, WhatAnotherProgramPutsWhereTheGameFoundOrWroteSomethingElseIsLeftA
   };
   const std::vector<Case> cases{
       {"the folder is a link to a stick not put in yet", [&] { linkSavesTo(stick), relaunch(); },
-       [&] { putTheirs(stick); }, "PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN", true},
+       [&] { putTheirs(stick); }, changedLine, true},
       {"the folder lies in one closed to the player as the game begins",
        [&] {
          putTheirs(closed / "saves");
@@ -501,12 +504,13 @@ TEST_F(Saves, WhatAnotherProgramPutsWhereTheGameFoundOrWroteSomethingElseIsLeftA
          const Denied unreachable(closed, fs::perms::none);
          relaunch();
        },
-       [] {}, "PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ (PERMISSION DENIED)", true},
+       [] {}, "PROGRESS IS NOT SAVED: A SAVE COULD NOT BE READ (PERMISSION DENIED). START THE GAME AGAIN TO PLAY ON IT",
+       true},
       {"a backup is put back", [&] { relaunchWith(progressFile, ours); }, [&] { renameOver(theirs.at(progressFile)); },
-       "PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN", false},
+       changedLine, false},
       {"the save is edited where it lies", [&] { relaunchWith(progressFile, ours); },
-       [&] { std::ofstream(saveFolder() / progressFile, std::ios::binary) << theirs.at(progressFile); },
-       "PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN", false},
+       [&] { std::ofstream(saveFolder() / progressFile, std::ios::binary) << theirs.at(progressFile); }, changedLine,
+       false},
   };
   for (const auto& [name, start, meanwhile, shown, isAllTheirs] : cases) {
     SCOPED_TRACE(name);
@@ -548,6 +552,106 @@ TEST_F(Saves, TheSameBytesPutBackByAnotherProgramAreSavedOverAsBefore) {
   scr_player_hitHazard(player());
   relaunch();
   EXPECT_EQ(global.totalRetries, 4);
+}
+
+TEST_F(Saves, ASaveOrItsFolderThatGoesAwayWhileTheGameRunsIsWaitedForAndEachDeathIsSavedOnceItIsBack) {
+  const engine::TemporaryFolder outside;
+  const fs::path stick = outside.path() / "Ixla";
+  const fs::path aside = outside.path() / "aside";
+  // What nothing of the game writes, which a save made while the folder is away keeps all the same.
+  const std::string progress = "[playerStats]\r\nRetries=\"MA==\"\r\n[theirs]\r\nnote=\"1\"\r\n";
+  const auto nothingAt = [](const fs::path& name) {
+    return [=] { EXPECT_FALSE(fs::exists(fs::symlink_status(name))); };
+  };
+  constexpr const char* folderGone = "PROGRESS IS NOT SAVED: ITS FOLDER IS GONE. IT IS SAVED ONCE THE FOLDER IS BACK";
+  constexpr const char* saidFolderGone = "(Cannot read [^\n]*\n)?The save folder [^\n]* has gone\\. [^\n]*\n";
+  struct Case {
+    const char* name;
+    std::function<void()> away;
+    /// What lies at its name while it is away.
+    std::function<void()> meanwhile;
+    std::function<void()> back;
+    /// Once the next case may begin.
+    std::function<void()> undo;
+    std::string shown = folderGone;
+    std::string said = saidFolderGone;
+  };
+  const std::vector<Case> cases{
+      // As the README has it for a FAT drive, taken while the game runs: a move to another drive copies and removes.
+      {"moved to a stick and linked from where it was",
+       [&] {
+         fs::copy(saveFolder(), stick, fs::copy_options::recursive);
+         fs::remove_all(saveFolder());
+       },
+       nothingAt(saveFolder()), [&] { fs::create_symlink(stick, saveFolder()); },
+       [&] {
+         fs::remove(saveFolder());
+         fs::rename(stick, saveFolder());
+       }},
+      // As a backup made by a move, put back with `mv -T`, which a folder at the name would refuse.
+      {"moved aside and back", [&] { fs::rename(saveFolder(), aside); }, nothingAt(saveFolder()),
+       [&] { fs::rename(aside, saveFolder()); }, [] {}},
+      // As a drive the folder is mounted at, unmounted while the game runs.
+      {"on a drive unmounted, its mount point left bare",
+       [&] {
+         fs::rename(saveFolder(), aside);
+         fs::create_directory(saveFolder());
+       },
+       [&] { EXPECT_TRUE(fs::is_empty(saveFolder())); },
+       [&] {
+         fs::remove(saveFolder());
+         fs::rename(aside, saveFolder());
+       },
+       [] {}},
+      // Not taken for a save that another program has changed, as it comes back as it was.
+      {"the save alone moved aside and back", [&] { fs::rename(saveFolder() / progressFile, aside); },
+       nothingAt(saveFolder() / progressFile), [&] { fs::rename(aside, saveFolder() / progressFile); }, [] {},
+       "PROGRESS IS NOT SAVED: A SAVE IS GONE. IT IS SAVED ONCE IT IS BACK",
+       "Cannot read [^\n]*: No such file or directory\\. [^\n]*\n"},
+  };
+  for (const auto& [name, away, meanwhile, back, undo, shown, said] : cases) {
+    SCOPED_TRACE(name);
+    relaunchWith(progressFile, progress);
+    arena();
+    testing::internal::CaptureStderr();
+    away();
+    scr_player_hitHazard(player());
+    EXPECT_THAT(session().engine().notices.shown(), testing::Contains(shown));
+    // Looks at the folder meanwhile, which make nothing, and save nothing as they are refused.
+    step(150);
+    meanwhile();
+    back();
+    // The next look takes the lock again and saves the death.
+    step(90);
+    EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said));
+    EXPECT_EXIT(launchAnother(), testing::ExitedWithCode(0), "");
+    arena();
+    scr_player_hitHazard(player());
+    relaunch();
+    EXPECT_EQ(global.totalRetries, 2);
+    EXPECT_EQ(IniFile(progressFile).read_string("theirs", "note"), "1");
+    undo();
+  }
+}
+
+TEST_F(Saves, AFolderThatWasNeverThereIsMadeOnceItCanBe) {
+  // A link to a stick not put in yet, which comes without the folder.
+  const engine::TemporaryFolder outside;
+  const fs::path stick = outside.path() / "stick";
+  fs::remove_all(saveFolder());
+  fs::create_symlink(stick / "Ixla", saveFolder());
+  relaunch();
+  arena();
+  scr_player_hitHazard(player());
+  fs::create_directory(stick);
+  step(90);
+  EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
+  arena();
+  scr_player_hitHazard(player());
+  relaunch();
+  EXPECT_EQ(global.totalRetries, 2);
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(stick / "Ixla")));
 }
 
 TEST_F(Saves, ProgressOnADiskNotMountedYetIsLeftForWhenItIs) {

@@ -836,7 +836,8 @@ TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirs
   // Shown at each save that keeps nothing, though said once.
   const std::vector<std::string> shownForNow{
       "PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ FOR NOW (INPUT/OUTPUT ERROR)"};
-  const std::vector<std::string> shownNever{"PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ (INPUT/OUTPUT ERROR)"};
+  const std::vector<std::string> shownNever{
+      "PROGRESS IS NOT SAVED: A SAVE COULD NOT BE READ (INPUT/OUTPUT ERROR). START THE GAME AGAIN TO PLAY ON IT"};
   struct Save {
     const char* name;
     std::set<fs::path> failing;
@@ -1288,7 +1289,7 @@ TEST(WhatTheSavesSay, IsShownInTheWindowWithoutItsPaths) {
        "PROGRESS IS NOT SAVED: NOT A DIRECTORY"},
       {"what cannot be read at a save's name", folder.path() / "unreadable",
        [](const fs::path& file) { fs::create_directories(file); }, "Cannot read ",
-       "PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ (IS A DIRECTORY)"},
+       "PROGRESS IS NOT SAVED: A SAVE COULD NOT BE READ (IS A DIRECTORY). START THE GAME AGAIN TO PLAY ON IT"},
       {"a save cut short", folder.path() / "damaged",
        [](const fs::path& file) { std::ofstream(file) << "[s]\nkept=7\nlost=\"12"; }, "Cannot read all of ",
        "PART OF A SAVE CANNOT BE READ: IT IS KEPT WHOLE AS A COPY"},
@@ -1430,11 +1431,10 @@ TEST(SaveFolder, IsMadeForThePlayerAloneAndOneThereKeepsItsMode) {
       EXPECT_EQ(modeOf(home.path() / made), fs::perms::owner_all) << made;
     }
     EXPECT_EQ(modeOf(home.path() / ".local/share/Ixla/ixla.lock"), fs::perms::owner_read | fs::perms::owner_write);
-    // Made again by the next save, when it has gone meanwhile.
+    // Never made again once the game has found it: the next save waits for it.
     fs::remove_all(home.path() / ".local/share");
-    EXPECT_TRUE(file_text_write("a.txt", "text"));
-    EXPECT_EQ(modeOf(home.path() / ".local/share"), fs::perms::owner_all);
-    EXPECT_EQ(modeOf(home.path() / ".local/share/Ixla"), fs::perms::owner_all);
+    EXPECT_FALSE(file_text_write("a.txt", "text"));
+    EXPECT_FALSE(fs::exists(home.path() / ".local/share"));
   }
   EXPECT_EQ(modeOf(home.path()), fs::perms(0755));
   umask(usualMask);
@@ -2002,8 +2002,23 @@ TEST_F(OneGameToAFolder, AFolderGoneForAWhileIsHeldAgainOnceItIsBack) {
     EXPECT_TRUE(file_text_write("a.ini", "first again"));
     EXPECT_EQ(contents(saves / "a.ini"), "first again");
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex("(Cannot hold the save folder [^\n]*: Not a directory\\. [^\n]*\n){2}"));
+                testing::MatchesRegex("(The save folder [^\n]* has gone\\. [^\n]*\n){2}"));
   }
+}
+
+TEST_F(Saves, AFolderThatGoesAwayAsASaveIsMadeIsNotMadeAgainAndTheSaveIsMadeOnceItIsBack) {
+  ASSERT_TRUE(file_text_write("a.ini", "first"));
+  const fs::path aside = folder.path() / "aside";
+  // As the save is looked at once more, just before it is replaced.
+  afterOpening = [&](const char* path) {
+    if (path == saves / "a.ini" && !fs::exists(aside)) fs::rename(saves, aside);
+  };
+  EXPECT_FALSE(file_text_write("a.ini", "second"));
+  afterOpening = nullptr;
+  EXPECT_FALSE(fs::exists(fs::symlink_status(saves)));
+  fs::rename(aside, saves);
+  storage->look();
+  EXPECT_EQ(contents(saves / "a.ini"), "second");
 }
 
 TEST_F(OneGameToAFolder, AFolderClosedToThePlayerForAWhileStaysHeld) {

@@ -10,7 +10,6 @@
 #include <memory>
 #include <tuple>
 
-#include "platform/storage/folder.hpp"
 #include "platform/storage/handle.hpp"
 
 namespace ixla::engine::disk {
@@ -93,15 +92,12 @@ std::error_code sync_folder(const fs::path& folder) {
 }
 
 std::error_code replace_file(const fs::path& file, std::string_view text) {
-  std::error_code error = make_folder(file.parent_path());
   struct stat old {};
   const bool isThere = stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if (!error) {
-    error = publish(file, file, true, [&](int draft) {
-      const std::error_code narrowing = isThere ? narrow_to(draft, old.st_mode & 0777) : std::error_code();
-      return narrowing ? narrowing : write_all(draft, text);
-    });
-  }
+  const std::error_code error = publish(file, file, true, [&](int draft) {
+    const std::error_code narrowing = isThere ? narrow_to(draft, old.st_mode & 0777) : std::error_code();
+    return narrowing ? narrowing : write_all(draft, text);
+  });
   return error ? error : sync_folder(file.parent_path());
 }
 
@@ -109,6 +105,8 @@ bool is_read_only(const fs::path& file) {
   struct stat status {};
   return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
 }
+
+bool can_make_in(const fs::path& folder) { return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0; }
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;

@@ -40,13 +40,17 @@ std::error_code publish(const std::filesystem::path& save, const std::filesystem
 /// its renames as it may.
 std::error_code sync_folder(const std::filesystem::path& folder);
 
-/// Writes beside the file and then renames, so that a crash, a full disk or a power loss leaves the old one whole. The
-/// new file has the permissions of the old, so that a save the player keeps from others stays so.
+/// Writes beside the file, in its folder, which is there, and then renames, so that a crash, a full disk or a power
+/// loss leaves the old one whole. The new file has the permissions of the old, so that a save the player keeps from
+/// others stays so.
 std::error_code replace_file(const std::filesystem::path& file, std::string_view text);
 
 /// Whether the player has made the file at the name, or the one that a link there leads to, read-only to keep it as it
 /// is: its owner may not write it. A rename replaces a file whatever its permissions, and root writes any file.
 bool is_read_only(const std::filesystem::path& file);
+
+/// Whether the game may make files in the folder, as its rights there have it.
+bool can_make_in(const std::filesystem::path& folder);
 
 /// Whether the text is a number as the game writes one into a name: nine digits at most, and no leading zero.
 bool is_number_in_name(std::string_view text);

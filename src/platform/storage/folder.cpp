@@ -4,6 +4,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <array>
+#include <climits>
+#include <string_view>
+
 #include "platform/storage/drafts.hpp"
 #include "platform/storage/reading.hpp"
 
@@ -61,6 +65,28 @@ Handle put_hold(const fs::path& name, std::error_code& error) {
   return error ? Handle() : std::move(hold);
 }
 
+/// The folder `made`, in `in`, made for the player alone; `file_exists` where something is at its name.
+std::error_code make_one(const fs::path& made, const fs::path& in) {
+  if (mkdir(made.c_str(), S_IRWXU) != 0) return last_error();
+  // Given before anything is made in it. A link put at its name meanwhile is not followed.
+  const Handle madeNow(open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (madeNow) give_to_folders_owner(madeNow.get(), in);
+  return {};
+}
+
+/// Where a link at the name leads, if the player made it and nothing is there yet; else nothing.
+fs::path players_link_to_nothing(const fs::path& name) {
+  struct stat link {};
+  struct stat target {};
+  std::array<char, PATH_MAX> to{};
+  if (lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid != geteuid() ||
+      stat(name.c_str(), &target) == 0 || errno != ENOENT) {
+    return {};
+  }
+  const ssize_t length = readlink(name.c_str(), to.data(), to.size());
+  return length > 0 ? fs::path(std::string_view(to.data(), length)) : fs::path();
+}
+
 bool is_players(const fs::path& folder) {
   struct stat status {};
   return stat(folder.c_str(), &status) == 0 && status.st_uid == geteuid();
@@ -68,25 +94,22 @@ bool is_players(const fs::path& folder) {
 
 }  // namespace
 
-std::error_code make_folder(const std::filesystem::path& folder) {
-  std::filesystem::path made;
-  for (const std::filesystem::path& part : folder) {
-    const std::filesystem::path in = made;
+std::error_code make_folder(const fs::path& folder) {
+  fs::path made;
+  for (const fs::path& part : folder) {
+    const fs::path in = made;
     made /= part;
-    if (mkdir(made.c_str(), S_IRWXU) == 0) {
-      // Given before anything is made in it. A link put at its name meanwhile is not followed.
-      const Handle madeNow(open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      if (madeNow) give_to_folders_owner(madeNow.get(), in);
-    } else if (errno != EEXIST) {
-      return last_error();
+    std::error_code error = make_one(made, in);
+    if (error == std::errc::file_exists) {
+      const fs::path target = players_link_to_nothing(made);
+      error = target.empty() ? std::error_code() : make_one(in / target, (in / target).parent_path());
     }
+    if (error) return error;
   }
   return {};
 }
 
 Handle hold_folder(const fs::path& folder, std::error_code& error) {
-  error = make_folder(folder);
-  if (error) return Handle();
   // Something put at the name between its opening and its taking, as by a sync tool or by another game putting its own
   // lock in place, is the one to hold: the game tries again, but not for ever.
   for (int tries = 0; tries < most_tries; ++tries) {
@@ -107,6 +130,11 @@ Handle hold_folder(const fs::path& folder, std::error_code& error) {
   // Not "try again", which is the same number as "held by another game".
   error = std::make_error_code(std::errc::device_or_resource_busy);
   return Handle();
+}
+
+bool has_been_held(const fs::path& folder) {
+  struct stat status {};
+  return lstat((folder / hold_name).c_str(), &status) == 0;
 }
 
 bool is_held(const fs::path& folder, const Handle& hold) {

@@ -30,7 +30,12 @@ namespace fs = std::filesystem;
 /// What a read of the text would find: no more than it reads.
 std::string as_read(std::string_view text) { return std::string(text.substr(0, disk::longest_read + 1)); }
 
-constexpr const char* changed_notice = "a save was changed while the game ran";
+constexpr const char* changed_notice = "a save was changed while the game ran. Start the game again to play on it";
+
+/// Why a save that the game could not read at its first read is never written over, for the window.
+std::string unread_notice(const std::error_code& error) {
+  return "a save could not be read (" + error.message() + "). Start the game again to play on it";
+}
 
 void say_kept(const fs::path& file, const fs::path& copy, Storage::Loss loss) {
   if (loss == Storage::Loss::unread) {
@@ -56,8 +61,8 @@ FolderInUse::FolderInUse(const fs::path& folder)
 
 Storage::Storage(fs::path folder) : folder_(std::move(folder)) {
   if (folder_.empty()) return;
-  std::error_code error;
-  hold_ = std::make_shared<const disk::Handle>(disk::hold_folder(folder_, error));
+  std::error_code error = reach_folder();
+  if (!error) hold_ = std::make_shared<const disk::Handle>(disk::hold_folder(folder_, error));
   if (error == std::errc::operation_would_block) throw FolderInUse(folder_);
   if (error) say_unheld(folder_, error);
 }
@@ -69,12 +74,14 @@ bool Storage::keep_hold() {
   const bool wasHeld = hold_ && *hold_;
   if (wasHeld && disk::is_held(folder_, *hold_)) {
     isHoldLost_ = false;
+    isFolderGone_ = false;
     return true;
   }
   // Where nothing held the folder yet, as one that could not be written when the game began, it is taken once it can
-  // be, so that a game started after that is kept out.
-  std::error_code error;
-  disk::Handle hold = disk::hold_folder(folder_, error);
+  // be, so that a game started after that is kept out. One that has gone is held again once it is back.
+  std::error_code error = reach_folder();
+  disk::Handle hold;
+  if (!error) hold = disk::hold_folder(folder_, error);
   if (!error) {
     hold_ = std::make_shared<const disk::Handle>(std::move(hold));
     isHoldLost_ = false;
@@ -84,7 +91,7 @@ bool Storage::keep_hold() {
               << " since this one began or lost its lock. This game saves nothing more there, so that neither writes "
                  "over what the other saved.\n";
     show_player("Progress is not saved: another game uses its folder");
-  } else if (wasHeld && !std::exchange(isHoldLost_, true)) {
+  } else if (!isFolderGone_ && wasHeld && !std::exchange(isHoldLost_, true)) {
     // What held the folder is kept and looked at again, as where the folder lies on a drive pulled out for a while:
     // once it is back, it holds the folder again, or its lock is taken anew. A folder that was never held, as on a
     // file system without locks, is tried again without a word.
@@ -104,6 +111,34 @@ void Storage::save_unsaved() {
     if (file.unsaved) write(name, std::string(*file.unsaved));
   }
   isLooking_ = false;
+}
+
+std::error_code Storage::reach_folder() {
+  if (!folderFound_) {
+    if (const std::error_code error = disk::make_folder(folder_)) return error;
+  }
+  struct stat status {};
+  std::error_code error;
+  if (stat(folder_.c_str(), &status) != 0) {
+    error = disk::last_error();
+  } else if (!S_ISDIR(status.st_mode)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  const bool isAnother = !error && folderFound_ && *folderFound_ != std::pair(status.st_dev, status.st_ino);
+  const bool isGone =
+      folderFound_ && (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+                       (isAnother && !disk::has_been_held(folder_)));
+  if (isGone && !std::exchange(isFolderGone_, true)) {
+    std::cerr << "The save folder " << folder_.string()
+              << " has gone. The game goes on, and saves there again once it is back.\n";
+  }
+  isFolderGone_ = isGone;
+  if (isGone) return error ? error : std::make_error_code(std::errc::no_such_file_or_directory);
+  // One found before that cannot be looked at for now, as one closed to the player for a while, is not taken for gone:
+  // what is made there fails as it may.
+  if (error) return folderFound_ ? std::error_code() : error;
+  folderFound_.emplace(status.st_dev, status.st_ino);
+  return {};
 }
 
 Storage::File& Storage::file(std::string_view name) { return files_.try_emplace(std::string(name)).first->second; }
@@ -170,7 +205,7 @@ std::optional<std::string> Storage::read(std::string_view name) {
       file.unread = found.error;
       std::cerr << "Cannot read " << (folder_ / name).string() << ": " << found.error.message()
                 << ". The game goes on, but will not save over it.\n";
-      show_unsaved("a save cannot be read (" + found.error.message() + ")");
+      show_unsaved(unread_notice(found.error));
       return std::nullopt;
     }
     file.known = found.text;
@@ -196,12 +231,23 @@ bool Storage::write(std::string_view name, std::string_view text) {
   File& file = this->file(name);
   // What the game could not read may hold more than it knows.
   if (file.unread) {
-    show_unsaved("a save cannot be read (" + file.unread.message() + ")");
+    show_unsaved(unread_notice(file.unread));
+    return false;
+  }
+  std::error_code error = folder_.empty() ? std::error_code() : reach_folder();
+  if (isFolderGone_) {
+    // Saved once the folder is back, and made at none of its names meanwhile.
+    file.unsaved = text;
+    show_unsaved("its folder is gone. It is saved once the folder is back");
     return false;
   }
   std::string failure = "no save folder could be made";
   std::string cause = "there is no save folder";
-  if (!folder_.empty()) {
+  if (error) {
+    // A folder that could not be made yet is made at the next look that can.
+    failure = cause = error.message();
+    file.unsaved = text;
+  } else if (!folder_.empty()) {
     const fs::path path = folder_ / name;
     if (!std::exchange(file.areDraftsCleared, true)) disk::clear_stale_drafts(path);
     // Looked at again as the file is replaced, as anything else may have written it since it was read. Of a file the
@@ -212,7 +258,9 @@ bool Storage::write(std::string_view name, std::string_view text) {
     } else if (!file.isChanged) {
       if (Found found = find(name); !isAsKnown(name, file, found) && !file.isChanged) {
         file.unsaved = text;
-        show_unsaved("a save cannot be read for now (" + found.error.message() + ")");
+        show_unsaved(found.error == std::errc::no_such_file_or_directory
+                         ? "a save is gone. It is saved once it is back"
+                         : "a save cannot be read for now (" + found.error.message() + ")");
         return false;
       }
     }
@@ -224,15 +272,16 @@ bool Storage::write(std::string_view name, std::string_view text) {
     }
     if (disk::is_read_only(path)) {
       if (!std::exchange(file.isReadOnly, true)) {
-        std::cerr << "Cannot save " << path.string()
-                  << ": it is read-only, and is left as it is. The game goes on, and saves the rest.\n";
+        std::cerr << "Cannot save " << path.string() << ": it is read-only, and is left as it is. "
+                  << (disk::can_make_in(folder_) ? "The game goes on, and saves the rest.\n"
+                                                 : "So is its folder: the game goes on, but saves nothing there.\n");
       }
       // As the player would have it: nothing is saved over it once it can be, not even what failed before.
       file.unsaved.reset();
       show_unsaved("a save is read-only");
       return false;
     }
-    std::error_code error = keep_copies(path, file);
+    error = keep_copies(path, file);
     if (error) {
       failure = "what it holds cannot be kept beside it (" + error.message() + ")";
     } else if (error = disk::replace_file(path, text); !error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/current.hpp"
@@ -29,7 +32,8 @@ class Storage : public Current<Storage> {
  public:
   /// Makes the folder where it is missing, and holds it while it lives: throws FolderInUse while another game holds it.
   /// Where it cannot be held, that is said, and the game goes on. An empty path is a folder that can be neither read
-  /// nor written.
+  /// nor written. Once the game has found the folder, it is never made again: one that goes away, as moved, unlinked or
+  /// on a drive unmounted, is waited for, and nothing is made at its name until it is back.
   explicit Storage(std::filesystem::path folder);
 
   /// Whatever is left unsaved is saved as the game ends, where it can be.
@@ -118,10 +122,19 @@ class Storage : public Current<Storage> {
   std::error_code keep_copies(const std::filesystem::path& path, File& file);
   /// Saves what was left unsaved, where it can be.
   void save_unsaved();
+  /// Why nothing can be made in the folder now, if it cannot. Where the game has not found it yet, as for a new player
+  /// or where it could not be made as the game began, it is made with the folders it lies in. Once the game has found
+  /// it, one that has gone, that is no folder, or that is another folder that no game has held, as the bare mount point
+  /// of a drive taken away, is waited for: then `isFolderGone_`, which is said as it begins. The folder it found, or
+  /// one that a game has held, as a copy of it put in its place, is the one from then on.
+  std::error_code reach_folder();
   /// Why a save keeps nothing, shown in the window at each save that does, but not when a look saves it again.
   void show_unsaved(const std::string& why) const;
 
   std::filesystem::path folder_;
+  /// The folder the game saves in, by its device and its number there, once it has found it.
+  std::optional<std::pair<dev_t, ino_t>> folderFound_;
+  bool isFolderGone_ = false;
   /// Open for as long as the game uses the folder; empty where it cannot be held.
   std::shared_ptr<const disk::Handle> hold_;
   std::map<std::string, File, std::less<>> files_;
