@@ -140,22 +140,33 @@ TEST_F(Saves, AProgressFileThatCannotBeReplacedStaysWholeAndTheFailureIsSaid) {
 }
 
 TEST_F(Saves, AGameOnAFolderThatCannotBeWrittenPlaysOnAndSaysThatItCannotSave) {
-  global.totalRetries = 4;
-  ASSERT_TRUE(scr_globalSave());
-  const auto before = file_text_read(progressFile);
-  // As on a fresh read-only folder, where no game has been before.
-  fs::remove(saveFolder() / "ixla.lock");
-  testing::internal::CaptureStderr();
-  {
-    const Denied readOnly(saveFolder(), fs::perms(0555));
-    relaunch();
-    EXPECT_EQ(global.totalRetries, 4);
-    arena();
-    scr_player_hitHazard(player());
+  for (const bool isProgressReadOnly : {false, true}) {
+    SCOPED_TRACE(isProgressReadOnly ? "its progress read-only too, as a read-only copy restored" : "");
+    global.totalRetries = 4;
+    ASSERT_TRUE(scr_globalSave());
+    const auto before = file_text_read(progressFile);
+    // As on a fresh read-only folder, where no game has been before.
+    fs::remove(saveFolder() / "ixla.lock");
+    if (isProgressReadOnly) fs::permissions(saveFolder() / progressFile, fs::perms(0444));
+    testing::internal::CaptureStderr();
+    {
+      const Denied readOnly(saveFolder(), fs::perms(0555));
+      relaunch();
+      EXPECT_EQ(global.totalRetries, 4);
+      arena();
+      scr_player_hitHazard(player());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said,
+                testing::HasSubstr(isProgressReadOnly ? "it is read-only, and is left as it is. So is its folder: "
+                                                        "the game goes on, but saves nothing there.\n"
+                                                      : "Cannot save"));
+    // Nothing else can be saved there either.
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("saves the rest")));
+    EXPECT_EQ(global.totalRetries, 5);
+    EXPECT_EQ(file_text_read(progressFile), before);
+    fs::permissions(saveFolder() / progressFile, fs::perms(0644));
   }
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save"));
-  EXPECT_EQ(global.totalRetries, 5);
-  EXPECT_EQ(file_text_read(progressFile), before);
 }
 
 TEST_F(Saves, ADeathThatCouldNotBeSavedIsSavedOnceItCanBeAtTheNextLookOrAsTheGameEnds) {
@@ -467,7 +478,8 @@ TEST_F(Saves, WhatAnotherProgramPutsWhereTheGameFoundOrWroteSomethingElseIsLeftA
   const fs::path closed = outside.path() / "closed";
   // Another game's, with ten deaths, an achievement and a best time on the board.
   const std::map<std::string, std::string> theirs{
-      {progressFile, "[playerStats]\r\nRetries=\"MTA=\"\r\n"},
+      // With a value that the game does not write, which it would keep as a copy had it read it.
+      {progressFile, "[playerStats]\r\nRetries=\"MTA=\"\r\nReach=\"Mg\"\r\n"},
       {"achievements.ini", "[unlocked]\r\nACH_NOTALONE_2_4=\"1\"\r\n"},
       {"leaderboards.ini", "[R151107 LVL0]\r\n1=\"83 ada\"\r\n"},
   };

@@ -596,7 +596,8 @@ TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving
     return isFailing && call == "fsync" && file.filename().string().starts_with("c.ini.new.") ? EIO : 0;
   };
   const auto said = [](const char* name) {
-    return "Cannot save [^\n]*" + std::string(name) + ": it is read-only, and is left as it is\\. [^\n]*\n";
+    return "Cannot save [^\n]*" + std::string(name) +
+           ": it is read-only, and is left as it is\\. The game goes on, and saves the rest\\.\n";
   };
   const std::string leftAsItIs = "PROGRESS IS NOT SAVED: A SAVE IS READ-ONLY";
   testing::internal::CaptureStderr();
@@ -635,19 +636,71 @@ TEST_F(Saves, ASaveMadeReadOnlyIsSaidOnceUntilItIsSavedAgainAndTheRestGoOnSaving
 }
 
 TEST_F(Saves, ASaveOfAFileTheGameNeverReadIsMadeAgainOnlyOverWhatItFoundThere) {
-  relaunch([&] {
-    fs::create_directories(saves);
-    std::ofstream(saves / "a.txt") << "before";
-  });
-  bool isFailing = true;
-  fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
-    return isFailing && call == "fsync" && file.filename().string().starts_with("a.txt.new.") ? EIO : 0;
+  struct Case {
+    const char* name;
+    /// Whether the file cannot be read either while its first save fails.
+    bool isUnreadable;
+    /// What another program does before the look that makes the save again, and what the file then holds.
+    std::function<void()> meanwhile;
+    const char* saved;
   };
-  EXPECT_FALSE(file_text_write("a.txt", "the game's"));
-  isFailing = false;
+  const std::vector<Case> cases{
+      {"another program writes it meanwhile", false, [&] { std::ofstream(saves / "a.txt") << "theirs"; }, "theirs"},
+      // What it could not look at is not what it found there: it is looked at again.
+      {"its first look fails too", true, [] {}, "the game's"},
+  };
+  for (const auto& [name, isUnreadable, meanwhile, saved] : cases) {
+    SCOPED_TRACE(name);
+    relaunch([&] {
+      fs::remove_all(saves);
+      fs::create_directories(saves);
+      std::ofstream(saves / "a.txt") << "before";
+    });
+    bool isFailing = true;
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      const std::string named = file.filename();
+      return isFailing && ((call == "fsync" && named.starts_with("a.txt.new.")) ||
+                           (isUnreadable && call == "read" && named == "a.txt"))
+                 ? EIO
+                 : 0;
+    };
+    EXPECT_FALSE(file_text_write("a.txt", "the game's"));
+    isFailing = false;
+    meanwhile();
+    storage->look();
+    EXPECT_EQ(contents(saves / "a.txt"), saved);
+  }
+}
+
+TEST_F(Saves, AFileTheGameNeverReadThatAnotherProgramChangesIsSaidChangedAtEachSaveOfIt) {
+  SimulatedClock clock;
+  const Notices notices(clock);
+  ASSERT_TRUE(file_text_write("a.txt", "the game's"));
   std::ofstream(saves / "a.txt") << "theirs";
-  storage->look();
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    EXPECT_FALSE(file_text_write("a.txt", "the game's again"));
+    EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NOT SAVED: A SAVE WAS CHANGED WHILE THE GAME RAN. START THE "
+                                             "GAME AGAIN TO PLAY ON IT"));
+    clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+  }
   EXPECT_EQ(contents(saves / "a.txt"), "theirs");
+}
+
+TEST_F(Saves, ASaveRefusedWhileItsFileCannotBeReadIsMadeAtTheNextLookOrAsTheGameEnds) {
+  for (const bool isAtALook : {true, false}) {
+    SCOPED_TRACE(isAtALook ? "at a look" : "as the game ends");
+    ASSERT_TRUE(file_text_write("a.ini", "first"));
+    bool isFailing = true;
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      return isFailing && call == "read" && file.filename() == "a.ini" ? EIO : 0;
+    };
+    EXPECT_FALSE(file_text_write("a.ini", "second"));
+    isFailing = false;
+    isAtALook ? storage->look() : storage.reset();
+    EXPECT_EQ(contents(saves / "a.ini"), "second");
+    startAfresh();
+  }
 }
 
 TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
@@ -844,13 +897,17 @@ TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirs
     bool isSaved;
     std::string said;
     std::vector<std::string> shown;
+    /// Once it has been read, before it is saved.
+    std::vector<std::string> shownAsRead{};
   };
   const std::vector<Save> saved{
-      // What the game holds of b.ini did not come from it, as it could not be read at the first read.
+      // What the game holds of b.ini did not come from it, as it could not be read at the first read: that is shown
+      // as the read finds it.
       {"b.ini",
        {"b.ini"},
        false,
        "Cannot read [^\n]*b.ini: Input/output error\\. [^\n]*will not save over it\\.\n",
+       shownNever,
        shownNever},
       {"b.ini", {}, false, "", shownNever},
       {"a.ini", {}, true, "", {}},
@@ -877,6 +934,7 @@ TEST_F(Saves, ASaveThatFailsToReadIsSavedOnceItReadsAgainUnlessItFailedAtTheFirs
     clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
     testing::internal::CaptureStderr();
     IniFile ini(save.name);
+    EXPECT_EQ(notices.shown(), save.shownAsRead);
     ini.write_real("s", "kept", ++kept);
     EXPECT_EQ(ini.save(), save.isSaved);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(save.said));
@@ -1806,7 +1864,7 @@ TEST_F(OneGameToAFolder, AGameThatFindsItsFolderTakenSavesNothingMoreAndSaysSoOn
       SCOPED_TRACE(std::string(change) + (isFoundBySaving ? ", found by a save" : ", found by a look"));
       const TemporaryFolder folder;
       OtherGame second(folder.path(), true);
-      const SimulatedClock clock;
+      SimulatedClock clock;
       const Notices notices(clock);
       Storage first(folder.path());
       ASSERT_TRUE(file_text_write("a.ini", "first"));
@@ -1820,6 +1878,12 @@ TEST_F(OneGameToAFolder, AGameThatFindsItsFolderTakenSavesNothingMoreAndSaysSoOn
       EXPECT_FALSE(file_text_write("a.ini", "first again"));
       EXPECT_FALSE(file_text_write("b.ini", "first"));
       EXPECT_FALSE(first.keep_hold());
+      // Shown at each save, though said once.
+      for (int save = 0; save < 2; ++save) {
+        clock.sleep_until(clock.now() + 2 * Notices::shown_seconds * 1e6);
+        EXPECT_FALSE(file_text_write("a.ini", "first once more"));
+        EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NOT SAVED: ANOTHER GAME USES ITS FOLDER"));
+      }
       EXPECT_THAT(testing::internal::GetCapturedStderr(),
                   testing::MatchesRegex("Another game has taken the save folder " + folder.path().string() +
                                         " [^\n]*\\. This game saves nothing more there[^\n]*\n"));
@@ -2017,6 +2081,20 @@ TEST_F(Saves, AFolderThatGoesAwayAsASaveIsMadeIsNotMadeAgainAndTheSaveIsMadeOnce
   afterOpening = nullptr;
   EXPECT_FALSE(fs::exists(fs::symlink_status(saves)));
   fs::rename(aside, saves);
+  storage->look();
+  EXPECT_EQ(contents(saves / "a.ini"), "second");
+}
+
+TEST_F(Saves, AFolderThatCannotBeReachedForAWhileIsNotTakenForGoneAndIsSavedInOnceItCanBe) {
+  SimulatedClock clock;
+  const Notices notices(clock);
+  ASSERT_TRUE(file_text_write("a.ini", "first"));
+  {
+    // As the folder it lies in, closed to the player for a while.
+    const Denied closed(saves.parent_path(), fs::perms::none);
+    EXPECT_FALSE(file_text_write("a.ini", "second"));
+  }
+  EXPECT_THAT(notices.shown(), ElementsAre("PROGRESS IS NOT SAVED: A SAVE CANNOT BE READ FOR NOW (PERMISSION DENIED)"));
   storage->look();
   EXPECT_EQ(contents(saves / "a.ini"), "second");
 }

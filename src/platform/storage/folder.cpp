@@ -74,13 +74,13 @@ std::error_code make_one(const fs::path& made, const fs::path& in) {
   return {};
 }
 
-/// Where a link at the name leads, if the player made it and nothing is there yet; else nothing.
+/// Where a link at the name leads, if nothing is there yet; else nothing.
 fs::path players_link_to_nothing(const fs::path& name) {
   struct stat link {};
   struct stat target {};
   std::array<char, PATH_MAX> to{};
-  if (lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid != geteuid() ||
-      stat(name.c_str(), &target) == 0 || errno != ENOENT) {
+  if (lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || stat(name.c_str(), &target) == 0 ||
+      errno != ENOENT) {
     return {};
   }
   const ssize_t length = readlink(name.c_str(), to.data(), to.size());

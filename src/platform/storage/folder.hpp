@@ -9,8 +9,8 @@ namespace ixla::engine::disk {
 
 /// Makes the folder and those it lies in where they are missing, each for the player alone, and each given the owner
 /// of the folder it is made in as `give_to_folders_owner` has it. Those that are there keep their modes and owners. A
-/// link the player made to where nothing is yet, as to a stick not put in when the folder was linked there, leads to
-/// where the folder is made, once the folder that is to hold it is there.
+/// link to where nothing is yet, as to a stick not put in when the folder was linked there, leads to where the
+/// folder is made, once the folder that is to hold it is there.
 std::error_code make_folder(const std::filesystem::path& folder);
 
 /// Holds the folder, which is there, for this game alone while the handle is open, however the game ends. Where nothing
