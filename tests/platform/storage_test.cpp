@@ -1440,11 +1440,13 @@ TEST(SaveFolder, IsMadeForThePlayerAloneAndOneThereKeepsItsMode) {
   umask(usualMask);
 }
 
-/// A game on the folder in a process of its own, played by `player`, until it is killed. Unless `isWaiting`, it plays
-/// at once; else it waits to be told, so that a game may be started in this process meanwhile.
+using Owner = std::pair<uid_t, gid_t>;
+
+/// A game on the folder in a process of its own, played by the user and group `player`, until it is killed. Unless
+/// `isWaiting`, it plays at once; else it waits to be told, so that a game may be started in this process meanwhile.
 class OtherGame {
  public:
-  explicit OtherGame(const fs::path& folder, bool isWaiting = false, uid_t player = geteuid()) {
+  explicit OtherGame(const fs::path& folder, bool isWaiting = false, Owner player = {geteuid(), getegid()}) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
       throw std::system_error(errno, std::generic_category());
@@ -1473,8 +1475,9 @@ class OtherGame {
   bool save(const std::string& name, const std::string& text) { return ask("s" + name + '\n' + text + '\n'); }
 
  private:
-  [[noreturn]] static void serve(const fs::path& folder, uid_t player, int line) {
-    if (player != geteuid() && (setgroups(0, nullptr) != 0 || setgid(player) != 0 || setuid(player) != 0)) {
+  [[noreturn]] static void serve(const fs::path& folder, Owner player, int line) {
+    if (player.first != geteuid() &&
+        (setgroups(0, nullptr) != 0 || setgid(player.second) != 0 || setuid(player.first) != 0)) {
       std::_Exit(1);
     }
     const auto takeLine = [&] {
@@ -1517,8 +1520,6 @@ class OtherGame {
   bool isPlaying_ = false;
 };
 
-using Owner = std::pair<uid_t, gid_t>;
-
 /// The owner and group of all that lies in the folder, by its path there, links not followed.
 std::map<std::string, Owner> owners_in(const fs::path& folder) {
   std::map<std::string, Owner> owners;
@@ -1548,6 +1549,10 @@ void play_as_root_in(const fs::path& home, const std::function<void()>& meanwhil
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Cannot read all of [^\n]*\n"));
 }
 
+/// The player whose home a game run as root plays in: a user and a group of other numbers, so that each is found where
+/// it belongs.
+const Owner playerAndGroup{nobody, nobody - 1};
+
 /// What `play_as_root_in` makes in a home.
 const std::vector<std::string> madeByAGame{".local",
                                            ".local/share",
@@ -1562,14 +1567,14 @@ TEST(SaveFolder, MadeByAGameRunAsRootInThePlayersHomeIsThePlayersAndLetsThePlaye
   for (const mode_t homeMode : {0755, 0700}) {
     SCOPED_TRACE(homeMode == 0755 ? "a home that others may look into" : "a home for the player alone");
     const TemporaryFolder home;
-    chown(home.path().c_str(), nobody, nobody);
+    chown(home.path().c_str(), playerAndGroup.first, playerAndGroup.second);
     chmod(home.path().c_str(), homeMode);
     const fs::path saves = home.path() / ".local/share/Ixla";
-    OtherGame players(saves, true, nobody);
+    OtherGame players(saves, true, playerAndGroup);
     // The lock that root's game holds is the player's, and keeps the player's own game out while root's plays.
     play_as_root_in(home.path(), [&] { EXPECT_FALSE(players.play()); });
     std::map<std::string, Owner> playersAll;
-    for (const std::string& made : madeByAGame) playersAll[made] = {nobody, nobody};
+    for (const std::string& made : madeByAGame) playersAll[made] = playerAndGroup;
     EXPECT_EQ(owners_in(home.path()), playersAll);
     EXPECT_TRUE(players.play());
     EXPECT_TRUE(players.save("b.txt", "the player's"));
@@ -1580,7 +1585,7 @@ TEST(SaveFolder, MadeByAGameRunAsRootInThePlayersHomeIsThePlayersAndLetsThePlaye
 TEST(SaveFolder, MadeByAGameRunAsRootIsRootsInAFolderOfRootsOrWhereItCannotBeGivenAndWhatWasThereKeepsItsOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
   const Owner roots{geteuid(), getegid()};
-  const Owner players{nobody, nobody};
+  const Owner& players = playerAndGroup;
   struct Case {
     const char* name;
     Owner home;
@@ -1881,8 +1886,8 @@ TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
     chmod(folder.path().c_str(), left.folderMode);
     struct stat before {};
     stat(lock.c_str(), &before);
-    const OtherGame first(folder.path(), false, player);
-    const OtherGame second(folder.path(), false, player);
+    const OtherGame first(folder.path(), false, {player, player});
+    const OtherGame second(folder.path(), false, {player, player});
     EXPECT_TRUE(first.isPlaying());
     EXPECT_EQ(second.isPlaying(), !left.isKeptOut);
     struct stat after {};
@@ -1914,7 +1919,7 @@ TEST_F(OneGameToAFolder, AGameWhoseLockThePlayersGameReplacesSavesNothingMoreAnd
   if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
   const TemporaryFolder folder;
   chown(folder.path().c_str(), nobody, nobody);
-  OtherGame players(folder.path(), true, nobody);
+  OtherGame players(folder.path(), true, {nobody, nobody});
   const SimulatedClock clock;
   const Notices notices(clock);
   // A game run as root with the player's home, on a lock that only root may open, as a folder copied back as root
