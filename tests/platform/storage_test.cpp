@@ -55,6 +55,9 @@ bool isNoReplaceRefused = false;
 std::function<void(const char* path)> afterOpening;
 std::function<void(const char* to)> beforeRenaming;
 std::function<void(const char* to)> afterRenaming;
+/// Set where a test plays a file system that refuses some opens, as a read-only one refuses to make a file: the error
+/// that an open of `path` with `flags` fails with instead, or 0.
+std::function<int(const char* path, int flags)> openFailure;
 /// Set where a test plays a file system without locks: then `flock` fails with this.
 int lockFailure = 0;
 /// How many calls to `flock` are interrupted by a signal before one gets through.
@@ -148,8 +151,9 @@ extern "C" int open(const char* path, int flags, ...) {
     mode = va_arg(arguments, mode_t);
     va_end(arguments);
   }
-  const int file = static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
-  const int error = errno;
+  const int refused = ixla::engine::openFailure ? ixla::engine::openFailure(path, flags) : 0;
+  const int file = refused != 0 ? -1 : static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+  const int error = refused != 0 ? refused : errno;
   if (ixla::engine::afterOpening) ixla::engine::afterOpening(path);
   errno = error;
   return file;
@@ -1241,6 +1245,13 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
   // Where the tests run as root: a folder of another's, which the game does not take for the player's.
   fs::create_directory(folder.path() / "theirs");
   lchown((folder.path() / "theirs").c_str(), nobody + 1, nobody + 1);
+  // Of another's too, on a disk mounted read-only, where nothing can be made.
+  const fs::path onReadOnlyDisk = folder.path() / "theirs on a read-only disk";
+  fs::create_directory(onReadOnlyDisk);
+  lchown(onReadOnlyDisk.c_str(), nobody + 1, nobody + 1);
+  openFailure = [&](const char* path, int flags) {
+    return (flags & O_CREAT) != 0 && fs::path(path).parent_path() == onReadOnlyDisk ? EROFS : 0;
+  };
   std::ofstream(folder.path() / "file") << "";
   SimulatedClock clock;
   const Notices notices(clock);
@@ -1256,6 +1267,7 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
       {"a folder that cannot be made in a read-only one", folder.path() / "locked/saves", folder.path() / "locked",
        "Permission denied"},
       {"a folder that cannot be made where a file is", folder.path() / "file/saves", std::nullopt, "Not a directory"},
+      {"a folder of another's on a read-only disk", onReadOnlyDisk, std::nullopt, "Read-only file system"},
   };
   for (const auto& [name, saves, denied, cause] : cases) {
     SCOPED_TRACE(name);
@@ -1271,6 +1283,7 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
     EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("Progress is not saved: " + cause)));
     EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("The save folder cannot be locked: " + cause)));
   }
+  openFailure = nullptr;
 }
 
 TEST(WhatTheSavesSay, IsShownInTheWindowWithoutItsPaths) {
