@@ -1650,6 +1650,7 @@ class OneGameToAFolder : public testing::Test {
     lockFailure = 0;
     lockInterruptions = 0;
     isLockForWritersOnly = false;
+    afterOpening = nullptr;
     afterRenaming = nullptr;
   }
 };
@@ -1910,6 +1911,36 @@ TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
     EXPECT_EQ(after.st_mode & 07777, left.isReplaced ? 0600 : left.lockMode);
     EXPECT_THAT(snapshot(folder.path()), ElementsAre(testing::Key("ixla.lock")));
   }
+}
+
+TEST_F(OneGameToAFolder, ALockRemovedAsItIsOpenedInAFolderOfAnothersThatThePlayerCannotWriteIsSaidToBeMissing) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can play a folder of another's";
+  const TemporaryFolder folder;
+  // So that the one the game works as, in place of root, is let in.
+  fs::permissions(folder.path(), fs::perms(0755));
+  const fs::path saves = folder.path() / "theirs";
+  const fs::path lock = saves / "ixla.lock";
+  fs::create_directory(saves);
+  std::ofstream(lock) << "";
+  lchown(saves.c_str(), nobody + 1, nobody + 1);
+  const SimulatedClock clock;
+  const Notices notices(clock);
+  std::optional<Denied> readOnly(std::in_place, saves, fs::perms(0555));
+  // The folder's owner removes it just as the game has found it there, taking it for a leftover of a crash.
+  afterOpening = [&](const char* path) {
+    if (path != lock || !fs::exists(lock)) return;
+    readOnly.reset();
+    fs::remove(lock);
+    readOnly.emplace(saves, fs::perms(0555));
+  };
+  testing::internal::CaptureStderr();
+  const Storage game(saves);
+  afterOpening = nullptr;
+  readOnly.reset();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("Cannot hold the save folder " + saves.string() +
+                                    " for this game alone: No such file or directory\\. [^\n]*\n"));
+  EXPECT_THAT(notices.shown(), ElementsAre("THE SAVE FOLDER CANNOT BE LOCKED: NO SUCH FILE OR DIRECTORY"));
 }
 
 TEST_F(OneGameToAFolder, OnAFileSystemThatLocksOnlyForWritersALockThePlayerMayWriteKeepsASecondGameOut) {
