@@ -55,6 +55,8 @@ bool isNoReplaceRefused = false;
 std::function<void(const char* path)> afterOpening;
 std::function<void(const char* to)> beforeRenaming;
 std::function<void(const char* to)> afterRenaming;
+/// What another program does at the moment a folder has just been made at `path`.
+std::function<void(const char* path)> afterMaking;
 /// Set where a test plays a file system that refuses some opens, as a read-only one refuses to make a file: the error
 /// that an open of `path` with `flags` fails with instead, or 0.
 std::function<int(const char* path, int flags)> openFailure;
@@ -157,6 +159,14 @@ extern "C" int open(const char* path, int flags, ...) {
   if (ixla::engine::afterOpening) ixla::engine::afterOpening(path);
   errno = error;
   return file;
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+  const int made = static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, mode));
+  const int error = errno;
+  if (made == 0 && ixla::engine::afterMaking) ixla::engine::afterMaking(path);
+  errno = error;
+  return made;
 }
 
 extern "C" ssize_t read(int file, void* bytes, size_t count) {
@@ -1642,6 +1652,24 @@ TEST(SaveFolder, MadeByAGameRunAsRootIsRootsInAFolderOfRootsOrWhereItCannotBeGiv
     chownFailure = 0;
     EXPECT_EQ(owners_in(home.path()), expected);
   }
+}
+
+TEST(SaveFolder, MadeByAGameRunAsRootGivesNothingAwayThroughALinkPutInItsPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+  const TemporaryFolder home;
+  chown(home.path().c_str(), playerAndGroup.first, playerAndGroup.second);
+  const TemporaryFolder roots;
+  // The player puts a link to a folder of root's in place of the first folder the game makes, just as it is made.
+  afterMaking = [&](const char* path) {
+    if (path != home.path() / ".local") return;
+    fs::remove(path);
+    fs::create_symlink(roots.path(), path);
+  };
+  play_as_root_in(home.path());
+  afterMaking = nullptr;
+  struct stat status {};
+  ASSERT_EQ(stat(roots.path().c_str(), &status), 0);
+  EXPECT_EQ(Owner(status.st_uid, status.st_gid), Owner(geteuid(), getegid()));
 }
 
 class OneGameToAFolder : public testing::Test {
