@@ -664,6 +664,34 @@ TEST_F(Saves, ASaveOfAFileTheGameNeverReadIsMadeAgainOnlyOverWhatItFoundThere) {
   EXPECT_EQ(contents(saves / "a.txt"), "theirs");
 }
 
+TEST_F(Saves, WhatAnotherProgramWritesAsASaveFailsIsNotTakenForTheGamesAndIsLeftAsItIs) {
+  // Where the save fails, another program writes the file at that moment.
+  struct Case {
+    const char* name;
+    std::function<bool(const fs::path& file)> isFailing;
+  };
+  const std::vector<Case> cases{
+      {"the draft's sync, before it is renamed",
+       [](const fs::path& file) { return file.filename().string().starts_with("a.txt.new."); }},
+      {"the folder's sync, once the save is in place", [&](const fs::path& file) { return file == saves; }},
+  };
+  for (const auto& [name, isFailing] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(file_text_write("a.txt", "the game's"));
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      if (call != "fsync" || !isFailing(file)) return 0;
+      std::ofstream(saves / "a.txt") << "theirs";
+      return EIO;
+    };
+    EXPECT_FALSE(file_text_write("a.txt", "the game's again"));
+    fault = nullptr;
+    storage->look();
+    EXPECT_FALSE(file_text_write("a.txt", "the game's at last"));
+    EXPECT_EQ(contents(saves / "a.txt"), "theirs");
+    startAfresh();
+  }
+}
+
 TEST_F(Saves, AKeptCopyIsAFileOfItsOwnWithThePermissionsOfWhatItCopies) {
   const std::string damaged = "[s]\nkept=7\nlost=\"";
   // Narrower than what drafts are made with, and wider than the mask lets through.
