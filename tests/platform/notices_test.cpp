@@ -131,13 +131,14 @@ class NoticesDrawn : public testing::Test, public PictureAssets {
   std::optional<Camera> camera;
 };
 
-/// Its lettering is centred on the band and in the picture, with a margin of at least two pixels of the GUI all round.
+/// Its band keeps eight pixels of the GUI from each side of the picture, however long the notice, and its lettering is
+/// centred on the band and in the picture, with a margin of at least two pixels of the GUI all round.
 void expectCentredOnItsBand(const Band& shown, int scale) {
   const Box& band = shown.band;
   const Box& letters = shown.letters;
   EXPECT_GT(band.top, 0);
-  EXPECT_GT(band.left, 0);
-  EXPECT_LT(band.right, 959);
+  EXPECT_GE(band.left, 8 * scale);
+  EXPECT_LE(band.right, 959 - 8 * scale);
   EXPECT_EQ(shown.darkPixels + shown.litPixels, static_cast<long>(band.width()) * band.height());
   EXPECT_GT(letters.left - band.left, 2 * scale);
   EXPECT_GT(letters.top - band.top, 2 * scale);

@@ -55,6 +55,11 @@ bool isNoReplaceRefused = false;
 std::function<void(const char* path)> afterOpening;
 std::function<void(const char* to)> beforeRenaming;
 std::function<void(const char* to)> afterRenaming;
+/// What another program does at the moment a folder has just been made at `path`.
+std::function<void(const char* path)> afterMaking;
+/// Set where a test plays a file system that refuses some opens, as a read-only one refuses to make a file: the error
+/// that an open of `path` with `flags` fails with instead, or 0.
+std::function<int(const char* path, int flags)> openFailure;
 /// Set where a test plays a file system without locks: then `flock` fails with this.
 int lockFailure = 0;
 /// How many calls to `flock` are interrupted by a signal before one gets through.
@@ -148,11 +153,20 @@ extern "C" int open(const char* path, int flags, ...) {
     mode = va_arg(arguments, mode_t);
     va_end(arguments);
   }
-  const int file = static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
-  const int error = errno;
+  const int refused = ixla::engine::openFailure ? ixla::engine::openFailure(path, flags) : 0;
+  const int file = refused != 0 ? -1 : static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+  const int error = refused != 0 ? refused : errno;
   if (ixla::engine::afterOpening) ixla::engine::afterOpening(path);
   errno = error;
   return file;
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+  const int made = static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, mode));
+  const int error = errno;
+  if (made == 0 && ixla::engine::afterMaking) ixla::engine::afterMaking(path);
+  errno = error;
+  return made;
 }
 
 extern "C" ssize_t read(int file, void* bytes, size_t count) {
@@ -699,6 +713,34 @@ TEST_F(Saves, ASaveRefusedWhileItsFileCannotBeReadIsMadeAtTheNextLookOrAsTheGame
     isFailing = false;
     isAtALook ? storage->look() : storage.reset();
     EXPECT_EQ(contents(saves / "a.ini"), "second");
+    startAfresh();
+  }
+}
+
+TEST_F(Saves, WhatAnotherProgramWritesAsASaveFailsIsNotTakenForTheGamesAndIsLeftAsItIs) {
+  // Where the save fails, another program writes the file at that moment.
+  struct Case {
+    const char* name;
+    std::function<bool(const fs::path& file)> isFailing;
+  };
+  const std::vector<Case> cases{
+      {"the draft's sync, before it is renamed",
+       [](const fs::path& file) { return file.filename().string().starts_with("a.txt.new."); }},
+      {"the folder's sync, once the save is in place", [&](const fs::path& file) { return file == saves; }},
+  };
+  for (const auto& [name, isFailing] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(file_text_write("a.txt", "the game's"));
+    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      if (call != "fsync" || !isFailing(file)) return 0;
+      std::ofstream(saves / "a.txt") << "theirs";
+      return EIO;
+    };
+    EXPECT_FALSE(file_text_write("a.txt", "the game's again"));
+    fault = nullptr;
+    storage->look();
+    EXPECT_FALSE(file_text_write("a.txt", "the game's at last"));
+    EXPECT_EQ(contents(saves / "a.txt"), "theirs");
     startAfresh();
   }
 }
@@ -1300,6 +1342,13 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
   // Where the tests run as root: a folder of another's, which the game does not take for the player's.
   fs::create_directory(folder.path() / "theirs");
   lchown((folder.path() / "theirs").c_str(), nobody + 1, nobody + 1);
+  // Of another's too, on a disk mounted read-only, where nothing can be made.
+  const fs::path onReadOnlyDisk = folder.path() / "theirs on a read-only disk";
+  fs::create_directory(onReadOnlyDisk);
+  lchown(onReadOnlyDisk.c_str(), nobody + 1, nobody + 1);
+  openFailure = [&](const char* path, int flags) {
+    return (flags & O_CREAT) != 0 && fs::path(path).parent_path() == onReadOnlyDisk ? EROFS : 0;
+  };
   std::ofstream(folder.path() / "file") << "";
   SimulatedClock clock;
   const Notices notices(clock);
@@ -1315,6 +1364,7 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
       {"a folder that cannot be made in a read-only one", folder.path() / "locked/saves", folder.path() / "locked",
        "Permission denied"},
       {"a folder that cannot be made where a file is", folder.path() / "file/saves", std::nullopt, "Not a directory"},
+      {"a folder of another's on a read-only disk", onReadOnlyDisk, std::nullopt, "Read-only file system"},
   };
   for (const auto& [name, saves, denied, cause] : cases) {
     SCOPED_TRACE(name);
@@ -1330,6 +1380,7 @@ TEST(UnwritableSaves, SayWhyTheyCannotBeSaved) {
     EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("Progress is not saved: " + cause)));
     EXPECT_THAT(notices.shown(), testing::Contains(in_capitals("The save folder cannot be locked: " + cause)));
   }
+  openFailure = nullptr;
 }
 
 TEST(WhatTheSavesSay, IsShownInTheWindowWithoutItsPaths) {
@@ -1498,11 +1549,13 @@ TEST(SaveFolder, IsMadeForThePlayerAloneAndOneThereKeepsItsMode) {
   umask(usualMask);
 }
 
-/// A game on the folder in a process of its own, played by `player`, until it is killed. Unless `isWaiting`, it plays
-/// at once; else it waits to be told, so that a game may be started in this process meanwhile.
+using Owner = std::pair<uid_t, gid_t>;
+
+/// A game on the folder in a process of its own, played by the user and group `player`, until it is killed. Unless
+/// `isWaiting`, it plays at once; else it waits to be told, so that a game may be started in this process meanwhile.
 class OtherGame {
  public:
-  explicit OtherGame(const fs::path& folder, bool isWaiting = false, uid_t player = geteuid()) {
+  explicit OtherGame(const fs::path& folder, bool isWaiting = false, Owner player = {geteuid(), getegid()}) {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
       throw std::system_error(errno, std::generic_category());
@@ -1531,8 +1584,9 @@ class OtherGame {
   bool save(const std::string& name, const std::string& text) { return ask("s" + name + '\n' + text + '\n'); }
 
  private:
-  [[noreturn]] static void serve(const fs::path& folder, uid_t player, int line) {
-    if (player != geteuid() && (setgroups(0, nullptr) != 0 || setgid(player) != 0 || setuid(player) != 0)) {
+  [[noreturn]] static void serve(const fs::path& folder, Owner player, int line) {
+    if (player.first != geteuid() &&
+        (setgroups(0, nullptr) != 0 || setgid(player.second) != 0 || setuid(player.first) != 0)) {
       std::_Exit(1);
     }
     const auto takeLine = [&] {
@@ -1575,8 +1629,6 @@ class OtherGame {
   bool isPlaying_ = false;
 };
 
-using Owner = std::pair<uid_t, gid_t>;
-
 /// The owner and group of all that lies in the folder, by its path there, links not followed.
 std::map<std::string, Owner> owners_in(const fs::path& folder) {
   std::map<std::string, Owner> owners;
@@ -1606,6 +1658,10 @@ void play_as_root_in(const fs::path& home, const std::function<void()>& meanwhil
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("Cannot read all of [^\n]*\n"));
 }
 
+/// The player whose home a game run as root plays in: a user and a group of other numbers, so that each is found where
+/// it belongs.
+const Owner playerAndGroup{nobody, nobody - 1};
+
 /// What `play_as_root_in` makes in a home.
 const std::vector<std::string> madeByAGame{".local",
                                            ".local/share",
@@ -1620,14 +1676,14 @@ TEST(SaveFolder, MadeByAGameRunAsRootInThePlayersHomeIsThePlayersAndLetsThePlaye
   for (const mode_t homeMode : {0755, 0700}) {
     SCOPED_TRACE(homeMode == 0755 ? "a home that others may look into" : "a home for the player alone");
     const TemporaryFolder home;
-    chown(home.path().c_str(), nobody, nobody);
+    chown(home.path().c_str(), playerAndGroup.first, playerAndGroup.second);
     chmod(home.path().c_str(), homeMode);
     const fs::path saves = home.path() / ".local/share/Ixla";
-    OtherGame players(saves, true, nobody);
+    OtherGame players(saves, true, playerAndGroup);
     // The lock that root's game holds is the player's, and keeps the player's own game out while root's plays.
     play_as_root_in(home.path(), [&] { EXPECT_FALSE(players.play()); });
     std::map<std::string, Owner> playersAll;
-    for (const std::string& made : madeByAGame) playersAll[made] = {nobody, nobody};
+    for (const std::string& made : madeByAGame) playersAll[made] = playerAndGroup;
     EXPECT_EQ(owners_in(home.path()), playersAll);
     EXPECT_TRUE(players.play());
     EXPECT_TRUE(players.save("b.txt", "the player's"));
@@ -1638,7 +1694,7 @@ TEST(SaveFolder, MadeByAGameRunAsRootInThePlayersHomeIsThePlayersAndLetsThePlaye
 TEST(SaveFolder, MadeByAGameRunAsRootIsRootsInAFolderOfRootsOrWhereItCannotBeGivenAndWhatWasThereKeepsItsOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
   const Owner roots{geteuid(), getegid()};
-  const Owner players{nobody, nobody};
+  const Owner& players = playerAndGroup;
   struct Case {
     const char* name;
     Owner home;
@@ -1684,12 +1740,31 @@ TEST(SaveFolder, MadeByAGameRunAsRootIsRootsInAFolderOfRootsOrWhereItCannotBeGiv
   }
 }
 
+TEST(SaveFolder, MadeByAGameRunAsRootGivesNothingAwayThroughALinkPutInItsPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+  const TemporaryFolder home;
+  chown(home.path().c_str(), playerAndGroup.first, playerAndGroup.second);
+  const TemporaryFolder roots;
+  // The player puts a link to a folder of root's in place of the first folder the game makes, just as it is made.
+  afterMaking = [&](const char* path) {
+    if (path != home.path() / ".local") return;
+    fs::remove(path);
+    fs::create_symlink(roots.path(), path);
+  };
+  play_as_root_in(home.path());
+  afterMaking = nullptr;
+  struct stat status {};
+  ASSERT_EQ(stat(roots.path().c_str(), &status), 0);
+  EXPECT_EQ(Owner(status.st_uid, status.st_gid), Owner(geteuid(), getegid()));
+}
+
 class OneGameToAFolder : public testing::Test {
  protected:
   ~OneGameToAFolder() override {
     lockFailure = 0;
     lockInterruptions = 0;
     isLockForWritersOnly = false;
+    afterOpening = nullptr;
     afterRenaming = nullptr;
   }
 };
@@ -1945,8 +2020,8 @@ TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
     chmod(folder.path().c_str(), left.folderMode);
     struct stat before {};
     stat(lock.c_str(), &before);
-    const OtherGame first(folder.path(), false, player);
-    const OtherGame second(folder.path(), false, player);
+    const OtherGame first(folder.path(), false, {player, player});
+    const OtherGame second(folder.path(), false, {player, player});
     EXPECT_TRUE(first.isPlaying());
     EXPECT_EQ(second.isPlaying(), !left.isKeptOut);
     struct stat after {};
@@ -1956,6 +2031,36 @@ TEST_F(OneGameToAFolder, ALockThePlayerCannotWriteStillKeepsASecondGameOut) {
     EXPECT_EQ(after.st_mode & 07777, left.isReplaced ? 0600 : left.lockMode);
     EXPECT_THAT(snapshot(folder.path()), ElementsAre(testing::Key("ixla.lock")));
   }
+}
+
+TEST_F(OneGameToAFolder, ALockRemovedAsItIsOpenedInAFolderOfAnothersThatThePlayerCannotWriteIsSaidToBeMissing) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can play a folder of another's";
+  const TemporaryFolder folder;
+  // So that the one the game works as, in place of root, is let in.
+  fs::permissions(folder.path(), fs::perms(0755));
+  const fs::path saves = folder.path() / "theirs";
+  const fs::path lock = saves / "ixla.lock";
+  fs::create_directory(saves);
+  std::ofstream(lock) << "";
+  lchown(saves.c_str(), nobody + 1, nobody + 1);
+  const SimulatedClock clock;
+  const Notices notices(clock);
+  std::optional<Denied> readOnly(std::in_place, saves, fs::perms(0555));
+  // The folder's owner removes it just as the game has found it there, taking it for a leftover of a crash.
+  afterOpening = [&](const char* path) {
+    if (path != lock || !fs::exists(lock)) return;
+    readOnly.reset();
+    fs::remove(lock);
+    readOnly.emplace(saves, fs::perms(0555));
+  };
+  testing::internal::CaptureStderr();
+  const Storage game(saves);
+  afterOpening = nullptr;
+  readOnly.reset();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("Cannot hold the save folder " + saves.string() +
+                                    " for this game alone: No such file or directory\\. [^\n]*\n"));
+  EXPECT_THAT(notices.shown(), ElementsAre("THE SAVE FOLDER CANNOT BE LOCKED: NO SUCH FILE OR DIRECTORY"));
 }
 
 TEST_F(OneGameToAFolder, OnAFileSystemThatLocksOnlyForWritersALockThePlayerMayWriteKeepsASecondGameOut) {
@@ -1978,7 +2083,7 @@ TEST_F(OneGameToAFolder, AGameWhoseLockThePlayersGameReplacesSavesNothingMoreAnd
   if (geteuid() != 0) GTEST_SKIP() << "only root can leave a lock that the player cannot open";
   const TemporaryFolder folder;
   chown(folder.path().c_str(), nobody, nobody);
-  OtherGame players(folder.path(), true, nobody);
+  OtherGame players(folder.path(), true, {nobody, nobody});
   const SimulatedClock clock;
   const Notices notices(clock);
   // A game run as root with the player's home, on a lock that only root may open, as a folder copied back as root
