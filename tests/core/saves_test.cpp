@@ -478,8 +478,8 @@ TEST_F(Saves, WhatAnotherProgramPutsWhereTheGameFoundOrWroteSomethingElseIsLeftA
   const fs::path closed = outside.path() / "closed";
   // Another game's, with ten deaths, an achievement and a best time on the board.
   const std::map<std::string, std::string> theirs{
-      // With a value that the game does not write, which it would keep as a copy had it read it.
-      {progressFile, "[playerStats]\r\nRetries=\"MTA=\"\r\nReach=\"Mg\"\r\n"},
+      // With a line cut short, which the game would keep as a copy had it read it.
+      {progressFile, "[playerStats]\r\nRetries=\"MTA=\"\r\nReach=\"Mg\r\n"},
       {"achievements.ini", "[unlocked]\r\nACH_NOTALONE_2_4=\"1\"\r\n"},
       {"leaderboards.ini", "[R151107 LVL0]\r\n1=\"83 ada\"\r\n"},
   };
