@@ -1740,6 +1740,27 @@ TEST(SaveFolder, MadeByAGameRunAsRootIsRootsInAFolderOfRootsOrWhereItCannotBeGiv
   }
 }
 
+TEST(SaveFolder, MadeByAGameRunAsRootThroughThePlayersLinkToADriveIsThePlayers) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
+  const Owner roots{geteuid(), getegid()};
+  const TemporaryFolder home;
+  chown(home.path().c_str(), playerAndGroup.first, playerAndGroup.second);
+  // Folders left by an earlier game run as root, and in them the player's link to a stick with nothing on it yet.
+  fs::create_directories(home.path() / ".local/share");
+  fs::create_directory(home.path() / "stick");
+  chown((home.path() / "stick").c_str(), playerAndGroup.first, playerAndGroup.second);
+  fs::create_symlink("../../stick/Ixla", home.path() / ".local/share/Ixla");
+  lchown((home.path() / ".local/share/Ixla").c_str(), playerAndGroup.first, playerAndGroup.second);
+  play_as_root_in(home.path());
+  std::map<std::string, Owner> expected{{".local", roots}, {".local/share", roots}};
+  for (const std::string& made : madeByAGame) {
+    if (made.starts_with(".local/share/Ixla/")) expected["stick/Ixla/" + made.substr(18)] = playerAndGroup;
+  }
+  // The link is listed by where it leads.
+  expected["stick"] = expected["stick/Ixla"] = playerAndGroup;
+  EXPECT_EQ(owners_in(home.path()), expected);
+}
+
 TEST(SaveFolder, MadeByAGameRunAsRootGivesNothingAwayThroughALinkPutInItsPlace) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can make files for another user";
   const TemporaryFolder home;
