@@ -523,6 +523,14 @@ TEST_F(Saves, WhatAnotherProgramPutsWhereTheGameFoundOrWroteSomethingElseIsLeftA
       {"the save is edited where it lies", [&] { relaunchWith(progressFile, ours); },
        [&] { std::ofstream(saveFolder() / progressFile, std::ios::binary) << theirs.at(progressFile); }, changedLine,
        false},
+      // As an older backup of the whole folder, which a game has played in, put in its place.
+      {"the folder is put aside and another put back", [&] { relaunchWith(progressFile, ours); },
+       [&] {
+         fs::rename(saveFolder(), outside.path() / "aside");
+         putTheirs(saveFolder());
+         std::ofstream(saveFolder() / "ixla.lock") << "";
+       },
+       changedLine, true},
   };
   for (const auto& [name, start, meanwhile, shown, isAllTheirs] : cases) {
     SCOPED_TRACE(name);
@@ -638,6 +646,10 @@ TEST_F(Saves, ASaveOrItsFolderThatGoesAwayWhileTheGameRunsIsWaitedForAndEachDeat
     EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said));
     EXPECT_EXIT(launchAnother(), testing::ExitedWithCode(0), "");
+    // The folder it is back in is the one from then on: where the player takes its lock for a leftover, it is
+    // locked anew.
+    fs::remove(saveFolder() / "ixla.lock");
+    step(90);
     arena();
     scr_player_hitHazard(player());
     relaunch();
@@ -648,22 +660,38 @@ TEST_F(Saves, ASaveOrItsFolderThatGoesAwayWhileTheGameRunsIsWaitedForAndEachDeat
 }
 
 TEST_F(Saves, AFolderThatWasNeverThereIsMadeOnceItCanBe) {
-  // A link to a stick not put in yet, which comes without the folder.
   const engine::TemporaryFolder outside;
   const fs::path stick = outside.path() / "stick";
-  fs::remove_all(saveFolder());
-  fs::create_symlink(stick / "Ixla", saveFolder());
-  relaunch();
-  arena();
-  scr_player_hitHazard(player());
-  fs::create_directory(stick);
-  step(90);
-  EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
-  arena();
-  scr_player_hitHazard(player());
-  relaunch();
-  EXPECT_EQ(global.totalRetries, 2);
-  EXPECT_TRUE(fs::is_directory(fs::symlink_status(stick / "Ixla")));
+  struct Case {
+    const char* name;
+    /// Before the game begins, and once it has played a while.
+    std::function<void()> start;
+    std::function<void()> then;
+    /// Where the folder is then made.
+    fs::path made;
+  };
+  const std::vector<Case> cases{
+      {"a link to a stick not put in yet, which comes without the folder",
+       [&] { fs::create_symlink(stick / "Ixla", saveFolder()); }, [&] { fs::create_directory(stick); }, stick / "Ixla"},
+      {"a file at its name, which the player removes", [&] { std::ofstream(saveFolder()) << "a note"; },
+       [&] { fs::remove(saveFolder()); }, saveFolder()},
+  };
+  for (const auto& [name, start, then, made] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(saveFolder());
+    start();
+    relaunch();
+    arena();
+    scr_player_hitHazard(player());
+    then();
+    step(90);
+    EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
+    arena();
+    scr_player_hitHazard(player());
+    relaunch();
+    EXPECT_EQ(global.totalRetries, 2);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(made)));
+  }
 }
 
 TEST_F(Saves, ProgressOnADiskNotMountedYetIsLeftForWhenItIs) {

@@ -2163,6 +2163,27 @@ TEST_F(OneGameToAFolder, ALockReplacedAsItIsTakenIsTakenUnderItsNameButNotTriedF
   }
 }
 
+TEST_F(OneGameToAFolder, AGameStartedWhileTheFolderIsAwayKeepsTheFirstOutOnceItIsFoundAgain) {
+  const TemporaryFolder folder;
+  const fs::path saves = folder.path() / "saves";
+  OtherGame second(saves, true);
+  const SimulatedClock clock;
+  const Notices notices(clock);
+  Storage first(saves);
+  ASSERT_TRUE(file_text_write("a.ini", "first"));
+  fs::rename(saves, folder.path() / "aside");
+  EXPECT_FALSE(file_text_write("a.ini", "first again"));
+  // A second game, launched meanwhile, finds no folder and makes one, as for a new player.
+  ASSERT_TRUE(second.play());
+  ASSERT_TRUE(second.save("a.ini", "second"));
+  testing::internal::CaptureStderr();
+  first.look();
+  EXPECT_FALSE(file_text_write("a.ini", "first once more"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Another game has taken the save folder "));
+  EXPECT_THAT(notices.shown(), testing::Contains("PROGRESS IS NOT SAVED: ANOTHER GAME USES ITS FOLDER"));
+  EXPECT_EQ(contents(saves / "a.ini"), "second");
+}
+
 TEST_F(OneGameToAFolder, AFolderGoneForAWhileIsHeldAgainOnceItIsBack) {
   for (const bool isAnew : {false, true}) {
     SCOPED_TRACE(isAnew ? "back as a copy, as a drive mounted again" : "back as it was");

@@ -75,7 +75,7 @@ std::error_code make_one(const fs::path& made, const fs::path& in) {
 }
 
 /// Where a link at the name leads, if nothing is there yet; else nothing.
-fs::path players_link_to_nothing(const fs::path& name) {
+fs::path link_to_nothing(const fs::path& name) {
   struct stat link {};
   struct stat target {};
   std::array<char, PATH_MAX> to{};
@@ -101,7 +101,7 @@ std::error_code make_folder(const fs::path& folder) {
     made /= part;
     std::error_code error = make_one(made, in);
     if (error == std::errc::file_exists) {
-      const fs::path target = players_link_to_nothing(made);
+      const fs::path target = link_to_nothing(made);
       error = target.empty() ? std::error_code() : make_one(in / target, (in / target).parent_path());
     }
     if (error) return error;

@@ -128,7 +128,7 @@ std::error_code Storage::reach_folder() {
   const bool isGone =
       folderFound_ && (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
                        (isAnother && !disk::has_been_held(folder_)));
-  if (isGone && !std::exchange(isFolderGone_, true)) {
+  if (isGone && !isFolderGone_) {
     std::cerr << "The save folder " << folder_.string()
               << " has gone. The game goes on, and saves there again once it is back.\n";
   }

@@ -66,8 +66,8 @@ class Storage : public Current<Storage> {
   void detach();
   /// Holds the folder again where what held it has been removed or replaced, and takes it where nothing held it yet.
   /// Where another game has taken it meanwhile, this one saves nothing more, and says so once; where what held it
-  /// cannot hold it for now, that is said, and it is tried again at the next look. Returns whether the game still
-  /// saves. It is done before each save.
+  /// cannot hold it for now, that is said, and it is tried again at the next look; where it has gone, it is held again
+  /// once it is back. Returns whether the game still saves. It is done before each save.
   bool keep_hold();
   /// Keeps the hold and saves what is left unsaved, where it can be. Done about once a second, so that a game started
   /// meanwhile is kept out and what could not be saved is saved soon after it can be.
@@ -134,6 +134,7 @@ class Storage : public Current<Storage> {
   std::filesystem::path folder_;
   /// The folder the game saves in, by its device and its number there, once it has found it.
   std::optional<std::pair<dev_t, ino_t>> folderFound_;
+  /// The folder it found has gone, and is waited for.
   bool isFolderGone_ = false;
   /// Open for as long as the game uses the folder; empty where it cannot be held.
   std::shared_ptr<const disk::Handle> hold_;
