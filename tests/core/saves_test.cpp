@@ -474,7 +474,8 @@ TEST_F(Saves, WhatIsKeptBesideADamagedSaveIsTheFileAsItWasRead) {
 
 TEST_F(Saves, WhatAnotherProgramPutsWhereTheGameFoundOrWroteSomethingElseIsLeftAsItIsAndSaid) {
   const engine::TemporaryFolder outside;
-  const fs::path stick = outside.path() / "stick";
+  // Where a stick is mounted once it is put in.
+  const fs::path stick = outside.path() / "media/stick";
   const fs::path closed = outside.path() / "closed";
   // Another game's, with ten deaths, an achievement and a best time on the board.
   const std::map<std::string, std::string> theirs{

@@ -670,16 +670,15 @@ TEST_F(Saves, ASaveOfAFileTheGameNeverReadIsMadeAgainOnlyOverWhatItFoundThere) {
       fs::create_directories(saves);
       std::ofstream(saves / "a.txt") << "before";
     });
-    bool isFailing = true;
     fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
       const std::string named = file.filename();
-      return isFailing && ((call == "fsync" && named.starts_with("a.txt.new.")) ||
-                           (isUnreadable && call == "read" && named == "a.txt"))
+      return (call == "fsync" && named.starts_with("a.txt.new.")) ||
+                     (isUnreadable && call == "read" && named == "a.txt")
                  ? EIO
                  : 0;
     };
     EXPECT_FALSE(file_text_write("a.txt", "the game's"));
-    isFailing = false;
+    fault = nullptr;
     meanwhile();
     storage->look();
     EXPECT_EQ(contents(saves / "a.txt"), saved);
@@ -705,12 +704,11 @@ TEST_F(Saves, ASaveRefusedWhileItsFileCannotBeReadIsMadeAtTheNextLookOrAsTheGame
   for (const bool isAtALook : {true, false}) {
     SCOPED_TRACE(isAtALook ? "at a look" : "as the game ends");
     ASSERT_TRUE(file_text_write("a.ini", "first"));
-    bool isFailing = true;
-    fault = [&](std::string_view call, const fs::path& file, ssize_t /*result*/) {
-      return isFailing && call == "read" && file.filename() == "a.ini" ? EIO : 0;
+    fault = [](std::string_view call, const fs::path& file, ssize_t /*result*/) {
+      return call == "read" && file.filename() == "a.ini" ? EIO : 0;
     };
     EXPECT_FALSE(file_text_write("a.ini", "second"));
-    isFailing = false;
+    fault = nullptr;
     isAtALook ? storage->look() : storage.reset();
     EXPECT_EQ(contents(saves / "a.ini"), "second");
     startAfresh();

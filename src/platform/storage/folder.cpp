@@ -74,15 +74,9 @@ std::error_code make_one(const fs::path& made, const fs::path& in) {
   return {};
 }
 
-/// Where a link at the name leads, if nothing is there yet; else nothing.
-fs::path link_to_nothing(const fs::path& name) {
-  struct stat link {};
-  struct stat target {};
+/// Where a link at the name leads; nothing where no link is there.
+fs::path link_target(const fs::path& name) {
   std::array<char, PATH_MAX> to{};
-  if (lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || stat(name.c_str(), &target) == 0 ||
-      errno != ENOENT) {
-    return {};
-  }
   const ssize_t length = readlink(name.c_str(), to.data(), to.size());
   return length > 0 ? fs::path(std::string_view(to.data(), length)) : fs::path();
 }
@@ -101,10 +95,12 @@ std::error_code make_folder(const fs::path& folder) {
     made /= part;
     std::error_code error = make_one(made, in);
     if (error == std::errc::file_exists) {
-      const fs::path target = link_to_nothing(made);
+      // What is there is kept. Where it is a link to where nothing is yet, as to a stick not put in when the folder was
+      // linked there, the folder is made where it leads.
+      const fs::path target = link_target(made);
       error = target.empty() ? std::error_code() : make_one(in / target, (in / target).parent_path());
     }
-    if (error) return error;
+    if (error && error != std::errc::file_exists) return error;
   }
   return {};
 }
