@@ -589,7 +589,7 @@ TEST_F(Saves, ASaveOrItsFolderThatGoesAwayWhileTheGameRunsIsWaitedForAndEachDeat
   struct Case {
     const char* name;
     std::function<void()> away;
-    /// What lies at its name while it is away.
+    /// Looks at what lies at its name while it is away.
     std::function<void()> meanwhile;
     std::function<void()> back;
     /// Once the next case may begin.
