@@ -106,7 +106,7 @@ bool is_read_only(const fs::path& file) {
   return stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0;
 }
 
-bool can_make_in(const fs::path& folder) { return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0; }
+bool can_make_in(const fs::path& folder) { return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0; }
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;

@@ -97,8 +97,9 @@ std::error_code make_folder(const fs::path& folder) {
     if (error == std::errc::file_exists) {
       // What is there is kept. Where it is a link to where nothing is yet, as to a stick not put in when the folder was
       // linked there, the folder is made where it leads.
-      const fs::path target = link_target(made);
-      error = target.empty() ? std::error_code() : make_one(in / target, (in / target).parent_path());
+      if (const fs::path target = link_target(made); !target.empty()) {
+        error = make_one(in / target, (in / target).parent_path());
+      }
     }
     if (error && error != std::errc::file_exists) return error;
   }

@@ -133,7 +133,7 @@ std::error_code Storage::reach_folder() {
               << " has gone. The game goes on, and saves there again once it is back.\n";
   }
   isFolderGone_ = isGone;
-  if (isGone) return error ? error : std::make_error_code(std::errc::no_such_file_or_directory);
+  if (isGone) return std::make_error_code(std::errc::no_such_file_or_directory);
   // One found before that cannot be looked at for now, as one closed to the player for a while, is not taken for gone:
   // what is made there fails as it may.
   if (error) return folderFound_ ? std::error_code() : error;
