@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "core/global_input.hpp"
 #include "core/progress.hpp"
@@ -44,6 +46,10 @@ class Saves : public GameTest {
       std::_Exit(0);
     }
     std::_Exit(1);
+  }
+  /// The count of deaths in the progress file, as it is written there.
+  static std::optional<std::string> deathsSaved() {
+    return IniFile(progressFile).read_string("playerStats", "Retries");
   }
   std::string bytesOf(const std::string& name) const {
     std::ifstream file(saveFolder() / name, std::ios::binary);
@@ -136,7 +142,7 @@ TEST_F(Saves, AProgressFileThatCannotBeReplacedStaysWholeAndTheFailureIsSaid) {
   // What a game stopped while saving left where it wrote its draft, even a folder, does not stand in the way.
   std::filesystem::create_directory(saveFolder() / (std::string(progressFile) + ".new"));
   EXPECT_TRUE(scr_globalSave());
-  EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
+  EXPECT_EQ(deathsSaved(), base64_encode("1"));
 }
 
 TEST_F(Saves, AGameOnAFolderThatCannotBeWrittenPlaysOnAndSaysThatItCannotSave) {
@@ -190,7 +196,6 @@ TEST_F(Saves, ADeathThatCouldNotBeSavedIsSavedOnceItCanBeAtTheNextLookOrAsTheGam
        },
        2, 2},
   };
-  const auto deathsSaved = [&] { return IniFile(progressFile).read_string("playerStats", "Retries"); };
   for (const auto& [name, then, savedWhilePlaying, saved] : cases) {
     SCOPED_TRACE(name);
     relaunchWith(progressFile, "");
@@ -644,7 +649,7 @@ TEST_F(Saves, ASaveOrItsFolderThatGoesAwayWhileTheGameRunsIsWaitedForAndEachDeat
     back();
     // The next look takes the lock again and saves the death.
     step(90);
-    EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
+    EXPECT_EQ(deathsSaved(), base64_encode("1"));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(said));
     EXPECT_EXIT(launchAnother(), testing::ExitedWithCode(0), "");
     // The folder it is back in is the one from then on: where the player takes its lock for a leftover, it is
@@ -686,7 +691,7 @@ TEST_F(Saves, AFolderThatWasNeverThereIsMadeOnceItCanBe) {
     scr_player_hitHazard(player());
     then();
     step(90);
-    EXPECT_EQ(IniFile(progressFile).read_string("playerStats", "Retries"), base64_encode("1"));
+    EXPECT_EQ(deathsSaved(), base64_encode("1"));
     arena();
     scr_player_hitHazard(player());
     relaunch();

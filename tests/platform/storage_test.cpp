@@ -2230,6 +2230,19 @@ TEST_F(Saves, AFolderThatGoesAwayAsASaveIsMadeIsNotMadeAgainAndTheSaveIsMadeOnce
   EXPECT_EQ(contents(saves / "a.ini"), "second");
 }
 
+TEST_F(Saves, AFolderThatLiesInALinkToAStickNotPutInYetIsMadeOnTheStickOnceItIsIn) {
+  const fs::path stick = folder.path() / "stick";
+  relaunch([&] {
+    fs::remove_all(folder.path() / "not");
+    fs::create_symlink("stick/not", folder.path() / "not");
+  });
+  EXPECT_FALSE(file_text_write("a.ini", "first"));
+  fs::create_directory(stick);
+  storage->look();
+  EXPECT_EQ(contents(stick / "not/yet/there/a.ini"), "first");
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "not"));
+}
+
 TEST_F(Saves, AFolderThatCannotBeReachedForAWhileIsNotTakenForGoneAndIsSavedInOnceItCanBe) {
   SimulatedClock clock;
   const Notices notices(clock);
